@@ -1,0 +1,72 @@
+#include "app/program_flow.hpp"
+#include "screen/boxes.hpp"
+
+namespace {
+
+// The growing panel is slowed to about 20 ms a step so that its growth can be seen.
+constexpr int kPanelStepPause = 80;
+
+void ShowGrowingPanel(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    s.BoxBackground = 4;
+    for (int n = 1; n <= 20; ++n) {
+        s.ShadowFlag = 0;
+        s.BoxHeight = static_cast<float>(n);
+        s.BoxWidth = static_cast<float>(48 + n);
+        s.FrameStyle = 2;
+        DrawCenteredBox(p);
+        Pause(p, kPanelStepPause);
+    }
+    Pause(p, 1000);
+}
+
+void ShowWelcome(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    s.BoxHeight = 7;
+    s.BoxWidth = 30;
+    s.BoxBackground = 1;
+    s.BoxForeground = 14;
+    DrawBoxAt(p, 8, 25, 1);
+    CenterText(p, 10, "Welcome");
+    CenterText(p, 12, "to");
+    CenterText(p, 14, "VERDOLANTHIMARUS");
+    Pause(p, 3000);
+    p.Screen.SetColor(11, 4);
+    CenterText(p, 23, " Press <Enter> to continue ");
+    WaitKey(p);
+    p.Screen.Clear();
+}
+
+void ShowIntroduction(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    s.ShadowColor = 11;
+    FillBackground(p);
+    s.BoxHeight = 8;
+    s.BoxWidth = 42;
+    s.BoxBackground = 1;
+    DrawBoxAt(p, 9, 20, 1);
+    p.Screen.SetColor(14, 1);
+    static constexpr struct {
+        int Row;
+        const char* Text;
+    } kLines[] = {
+        {11, "Verdolanthimarus not only provides"},
+        {12, "extensive information on Plants, Trees"},
+        {13, "and Lawns, but with a little assistance"},
+        {14, "on your part, it will transform your"},
+        {15, "garden into a true delight."},
+        {20, " Press <Enter> to continue "},
+    };
+    for (const auto& line : kLines) CenterText(p, static_cast<float>(line.Row), line.Text);
+    WaitKey(p);
+    p.Screen.Clear();
+}
+
+}  // namespace
+
+void ShowOpeningScreens(Program& p) {
+    InitScreen(p);
+    ShowGrowingPanel(p);
+    ShowWelcome(p);
+    ShowIntroduction(p);
+}

@@ -1,0 +1,220 @@
+#include "data/compiler/source_compiler.hpp"
+
+#include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "screen/cp437.hpp"
+
+namespace {
+
+struct Failure {
+    std::string Message;
+};
+
+// Decodes UTF-8 and maps every character to its code page 437 byte.
+std::string ToCp437(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        int length = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > text.size()) throw Failure{"text is not valid UTF-8"};
+        char32_t cp = length == 1 ? b0 : b0 & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xC0) != 0x80) throw Failure{"text is not valid UTF-8"};
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        const int byte = Cp437FromCodePoint(cp);
+        if (byte < 0) {
+            std::ostringstream msg;
+            msg << "character U+" << std::hex << std::uppercase << static_cast<unsigned>(cp)
+                << " has no code page 437 form";
+            throw Failure{msg.str()};
+        }
+        out.push_back(static_cast<char>(byte));
+        i += length;
+    }
+    return out;
+}
+
+// Wraps one paragraph at blanks; its own leading blanks stay on its first line.
+std::vector<std::string> WrapParagraph(const std::string& text, int width) {
+    std::vector<std::string> lines;
+    size_t indent = text.find_first_not_of(' ');
+    if (indent == std::string::npos) return {std::string()};
+    std::string line(indent, ' ');
+    bool lineHasWord = false;
+    size_t i = indent;
+    while (i < text.size()) {
+        size_t gapStart = i;
+        while (i < text.size() && text[i] == ' ') ++i;
+        const std::string gap = text.substr(gapStart, i - gapStart);
+        size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(i, end - i);
+        i = end;
+        if (word.empty()) break;
+        if (static_cast<int>(word.size()) > width)
+            throw Failure{"the word \"" + word + "\" is longer than a line of " + std::to_string(width)};
+        if (lineHasWord && static_cast<int>(line.size() + gap.size() + word.size()) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line += (lineHasWord ? gap : std::string()) + word;
+            if (static_cast<int>(line.size()) > width)
+                throw Failure{"the first line is longer than " + std::to_string(width)};
+        }
+        lineHasWord = true;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+struct FieldValue {
+    std::vector<std::string> Paragraphs;  // a short field has exactly one
+    int FirstLine = 0;
+};
+
+class Compiler {
+public:
+    Compiler(const ReferenceFileInfo& info, std::string_view name) : info_(info), name_(name) {}
+
+    CompileResult Run(std::string_view source) {
+        CompileResult result;
+        try {
+            int lineNumber = 0;
+            size_t start = 0;
+            while (start <= source.size()) {
+                size_t end = source.find('\n', start);
+                if (end == std::string_view::npos) end = source.size();
+                ++lineNumber;
+                line_ = lineNumber;
+                HandleLine(source.substr(start, end - start));
+                start = end + 1;
+            }
+            FinishRecord();
+            if (record_ < info_.LeastRecords) {
+                line_ = lineNumber;
+                field_.clear();
+                throw Failure{"the file has " + std::to_string(record_) + " records; its list offers " +
+                              std::to_string(info_.LeastRecords)};
+            }
+            result.Ok = true;
+            result.Bytes = std::move(bytes_);
+            result.Records = record_;
+        } catch (const Failure& failure) {
+            std::ostringstream msg;
+            msg << name_ << ":" << line_ << ": ";
+            if (record_ > 0) msg << "record " << record_ << ", ";
+            if (!field_.empty()) msg << "field " << field_ << ": ";
+            msg << failure.Message;
+            result.Error = msg.str();
+        }
+        return result;
+    }
+
+private:
+    void HandleLine(std::string_view raw) {
+        std::string line(raw);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        field_.clear();
+        if (line.empty() || line[0] == '#') return;
+        if (line.rfind("==", 0) == 0) {
+            StartRecord(line);
+            return;
+        }
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) throw Failure{"expected \"key: value\" or \"== N\""};
+        const std::string key = line.substr(0, colon);
+        std::string value = line.substr(colon + 1);
+        if (!value.empty() && value[0] == ' ') value.erase(0, 1);
+        field_ = key;
+        if (record_ == 0) throw Failure{"a field before the first \"== 1\""};
+        const FieldLayout* layout = FindField(key);
+        if (layout == nullptr) throw Failure{"this file has no field of that name"};
+        auto& slot = values_[key];
+        if (layout->Lines == 0 && !slot.Paragraphs.empty()) throw Failure{"given twice"};
+        if (slot.Paragraphs.empty()) slot.FirstLine = line_;
+        slot.Paragraphs.push_back(ToCp437(value));
+    }
+
+    void StartRecord(const std::string& line) {
+        FinishRecord();
+        std::istringstream in(line.substr(2));
+        int number = 0;
+        if (!(in >> number)) throw Failure{"\"==\" must be followed by the record number"};
+        if (number != record_ + 1)
+            throw Failure{"record " + std::to_string(number) + " follows record " + std::to_string(record_) +
+                          "; records are numbered 1, 2, 3 ... in order"};
+        record_ = number;
+        recordLine_ = line_;
+        values_.clear();
+    }
+
+    void FinishRecord() {
+        if (record_ == 0 || finished_ == record_) return;
+        finished_ = record_;
+        std::string record(static_cast<size_t>(info_.RecordLength), ' ');
+        for (const auto& layout : info_.Fields) {
+            field_ = std::string(layout.Key);
+            const auto it = values_.find(field_);
+            if (it == values_.end()) {
+                if (layout.Optional) continue;
+                line_ = recordLine_;
+                throw Failure{"missing"};
+            }
+            line_ = it->second.FirstLine;
+            const auto lines = LayOut(layout, it->second.Paragraphs);
+            for (size_t k = 0; k < lines.size(); ++k)
+                record.replace(static_cast<size_t>(layout.Offset) + k * layout.Width, lines[k].size(), lines[k]);
+        }
+        field_.clear();
+        bytes_ += record;
+    }
+
+    std::vector<std::string> LayOut(const FieldLayout& layout, const std::vector<std::string>& paragraphs) {
+        std::vector<std::string> lines;
+        if (layout.Lines == 0) {
+            const std::string& text = paragraphs.front();
+            if (static_cast<int>(text.size()) > layout.Width)
+                throw Failure{"\"" + text + "\" is " + std::to_string(text.size()) + " characters; the field holds " +
+                              std::to_string(layout.Width)};
+            lines.push_back(text);
+        } else {
+            for (const auto& paragraph : paragraphs)
+                for (auto& wrapped : WrapParagraph(paragraph, layout.Width)) lines.push_back(std::move(wrapped));
+            if (static_cast<int>(lines.size()) > layout.Lines)
+                throw Failure{"the text needs " + std::to_string(lines.size()) + " lines of " +
+                              std::to_string(layout.Width) + "; the field has " + std::to_string(layout.Lines)};
+        }
+        bool blank = true;
+        for (const auto& l : lines)
+            if (l.find_first_not_of(' ') != std::string::npos) blank = false;
+        if (blank && !layout.MayBeBlank) throw Failure{"is empty"};
+        return lines;
+    }
+
+    const FieldLayout* FindField(const std::string& key) const {
+        for (const auto& layout : info_.Fields)
+            if (layout.Key == key) return &layout;
+        return nullptr;
+    }
+
+    const ReferenceFileInfo& info_;
+    std::string name_;
+    std::string bytes_;
+    std::map<std::string, FieldValue> values_;
+    std::string field_;
+    int line_ = 0;
+    int record_ = 0;
+    int recordLine_ = 0;
+    int finished_ = 0;
+};
+
+}  // namespace
+
+CompileResult CompileSource(const ReferenceFileInfo& info, std::string_view source, std::string_view sourceName) {
+    return Compiler(info, sourceName).Run(source);
+}

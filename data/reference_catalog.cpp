@@ -1,0 +1,63 @@
+#include "data/reference_catalog.hpp"
+
+namespace {
+
+std::vector<FieldLayout> PlantFields() {
+    return {{"name", 0, 15},    {"genus", 15, 20},  {"height", 35, 9},  {"spread", 44, 9},
+            {"color", 56, 12},  {"zones", 68, 11},  {"blooms", 79, 8},  {"foes", 87, 17},
+            {"light", 104, 12}, {"temp", 116, 5},   {"soil", 121, 8},   {"desc", 129, 50},
+            {"tips", 179, 45, 4}};
+}
+
+// A page of ten lines after a prefix that no screen shows.
+std::vector<FieldLayout> PageFields(int prefix, int width) {
+    std::vector<FieldLayout> fields;
+    if (prefix > 0) fields.push_back({"tag", 0, prefix, 0, true});
+    fields.push_back({"text", prefix, width, 10});
+    return fields;
+}
+
+std::vector<FieldLayout> TreeFields() {
+    return {{"name", 0, 15}, {"genus", 15, 15}, {"zones", 30, 12}, {"height", 42, 9},
+            {"text", 51, 40, 10}};
+}
+
+std::vector<ReferenceFileInfo> BuildCatalog() {
+    using namespace ReferenceName;
+    return {
+        {Annual, 359, 54, PlantFields()},
+        {Perennial1, 359, 54, PlantFields()},
+        {Perennial2, 359, 53, PlantFields()},
+        {Border, 440, 1, PageFields(0, 44)},
+        {Bulb, 245, 18,
+         {{"name", 0, 15}, {"height", 15, 9}, {"blooms", 24, 8}, {"depth", 32, 6},
+          {"colors", 38, 12}, {"notes", 50, 39, 5}}},
+        {Disease, 60, 1, {{"line", 0, 60, 0, false, true}}},
+        {Grass, 396, 9, {{"heading", 0, 44}, {"text", 44, 44, 8}}},
+        {Soil, 604, 7, PageFields(4, 60)},
+        {Feed, 604, 5, PageFields(4, 60)},
+        {Weed, 604, 4, PageFields(4, 60)},
+        {Shrubs, 520, 11, {{"heading", 0, 25}, {"text", 25, 45, 11}}},
+        {Trees, 451, 18, TreeFields()},
+        {ShadeTrees, 451, 18, TreeFields()},
+        {TreeSite, 554, 5, PageFields(4, 55)},
+        {TreeProblems, 555, 8, PageFields(5, 55)},
+        {TreePlanting, 554, 5, PageFields(4, 55)},
+        {Herbs, 530, 24, {{"name", 0, 15}, {"genus", 15, 15}, {"text", 30, 50, 10}}},
+        {Roses, 191, 70, {{"name", 0, 15}, {"text", 15, 44, 4}}},
+        {Pests, 455, 16, {{"name", 0, 15}, {"symptoms", 15, 44, 5}, {"remedies", 235, 44, 5}}},
+    };
+}
+
+}  // namespace
+
+const std::vector<ReferenceFileInfo>& ReferenceCatalog() {
+    static const std::vector<ReferenceFileInfo> catalog = BuildCatalog();
+    return catalog;
+}
+
+const ReferenceFileInfo* FindReferenceFile(std::string_view name) {
+    for (const auto& info : ReferenceCatalog())
+        if (info.Name == name) return &info;
+    return nullptr;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+// The nineteen reference data files: their names, record lengths and record layouts, in one
+// place. The program reads names and lengths from here; the data compiler builds the files
+// from the layouts and checks them against the least record counts.
+
+struct FieldLayout {
+    std::string_view Key;  // the key of the field in a data source
+    int Offset = 0;        // first byte of the field within the record
+    int Width = 0;         // width of one line
+    int Lines = 0;         // 0: a short field of one line; otherwise a run of that many lines
+    bool Optional = false; // may be left out of a source (then it is blanks)
+    bool MayBeBlank = false; // may be given empty (a blank line of a list)
+};
+
+struct ReferenceFileInfo {
+    std::string_view Name;
+    int RecordLength = 0;
+    int LeastRecords = 0;
+    std::vector<FieldLayout> Fields;
+};
+
+const std::vector<ReferenceFileInfo>& ReferenceCatalog();
+
+// The entry of a file by its name (exact case), or nullptr.
+const ReferenceFileInfo* FindReferenceFile(std::string_view name);
+
+// The names every section opens, so that callers never spell them twice.
+namespace ReferenceName {
+inline constexpr std::string_view Annual = "Annual.DAT";
+inline constexpr std::string_view Perennial1 = "Perenn1.Dat";
+inline constexpr std::string_view Perennial2 = "Perenn2.dat";
+inline constexpr std::string_view Border = "Border.Dat";
+inline constexpr std::string_view Bulb = "Bulb.dat";
+inline constexpr std::string_view Disease = "Disease.dat";
+inline constexpr std::string_view Grass = "Grass.DAT";
+inline constexpr std::string_view Soil = "Soil.DAT";
+inline constexpr std::string_view Feed = "Feed.DAT";
+inline constexpr std::string_view Weed = "Weed.DAT";
+inline constexpr std::string_view Shrubs = "Shrubs.DAT";
+inline constexpr std::string_view Trees = "Trees.DAT";
+inline constexpr std::string_view ShadeTrees = "Shadtree.DAT";
+inline constexpr std::string_view TreeSite = "TreeSite.Dat";
+inline constexpr std::string_view TreeProblems = "TreeProb.DAT";
+inline constexpr std::string_view TreePlanting = "TrePlant.Dat";
+inline constexpr std::string_view Herbs = "HERBS.DAT";
+inline constexpr std::string_view Roses = "Roses.DAT";
+inline constexpr std::string_view Pests = "Pest.DAT";
+}  // namespace ReferenceName

@@ -1,0 +1,159 @@
+#include "data/reference_file.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "screen/boxes.hpp"
+
+namespace {
+
+// The entry of a directory whose name matches, exact case preferred; empty when none.
+std::string MatchInDirectory(const std::string& directory, std::string_view name) {
+    const std::string exact = directory + "/" + std::string(name);
+    struct stat st {};
+    if (::stat(exact.c_str(), &st) == 0) return exact;
+    DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr) return {};
+    std::string found;
+    const std::string wanted(name);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (::strcasecmp(entry->d_name, wanted.c_str()) == 0) {
+            found = directory + "/" + entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+std::string ProgramDirectory() {
+    std::vector<char> path(PATH_MAX + 1, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), PATH_MAX);
+    if (n <= 0) return {};
+    std::string exe(path.data(), static_cast<size_t>(n));
+    const size_t slash = exe.rfind('/');
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
+void ShowCannotRead(Display& d, std::string_view name) {
+    const DrawingSettings saved = d.Drawing;
+    const int fg = d.Screen.Foreground(), bg = d.Screen.Background();
+    const int row = d.Screen.CursorRow(), column = d.Screen.CursorColumn();
+    const std::string message = "Cannot read " + std::string(name);
+    const std::string prompt = "Press any key to continue";
+    d.Drawing.BoxHeight = 3;
+    d.Drawing.BoxWidth = static_cast<float>(std::max(message.size(), prompt.size()) + 4);
+    d.Drawing.BoxForeground = 14;
+    d.Drawing.BoxBackground = 4;
+    d.Drawing.ShadowFlag = 1;
+    d.Drawing.ShadowColor = 0;
+    d.Drawing.FrameStyle = 1;
+    DrawCenteredBox(d);
+    d.Screen.SetColor(15, 4);
+    CenterText(d, 11, message);
+    d.Screen.SetColor(14, 4);
+    CenterText(d, 13, prompt);
+    WaitKey(d);
+    d.Drawing = saved;
+    d.Screen.SetColor(fg, bg);
+    d.Screen.Locate(row, std::min(column, kColumns));
+}
+
+}  // namespace
+
+std::string FindReferenceFilePath(std::string_view name) {
+    if (std::string path = MatchInDirectory(".", name); !path.empty()) return path;
+    const std::string programDir = ProgramDirectory();
+    if (programDir.empty()) return {};
+    if (std::string path = MatchInDirectory(programDir + "/data", name); !path.empty()) return path;
+    return MatchInDirectory(programDir + "/../share/verdolanthimarus", name);
+}
+
+bool ReferenceFile::Open(std::string_view name, int recordLength) {
+    Close();
+    length_ = recordLength > 0 ? recordLength : 1;
+    buffer_.assign(static_cast<size_t>(length_), ' ');
+    const std::string path = FindReferenceFilePath(name);
+    if (path.empty()) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void ReferenceFile::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+int ReferenceFile::RecordCount() const {
+    if (fd_ < 0) return 0;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || st.st_size <= 0) return 0;
+    const long long count = static_cast<long long>(st.st_size) / length_;
+    return count > INT_MAX ? INT_MAX : static_cast<int>(count);
+}
+
+void ReferenceFile::ReadRecord(float number) {
+    buffer_.assign(static_cast<size_t>(length_), ' ');
+    const int record = RoundHalfEven(number);
+    if (fd_ < 0 || record < 1 || record > RecordCount()) return;
+    std::string bytes(static_cast<size_t>(length_), ' ');
+    const off_t offset = static_cast<off_t>(record - 1) * length_;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // the file shrank or failed: the record stays blank
+        done += static_cast<size_t>(n);
+    }
+    buffer_ = std::move(bytes);
+}
+
+std::string ReferenceFile::RecordText(int offset, int width) const {
+    std::string text(static_cast<size_t>(width > 0 ? width : 0), ' ');
+    for (int i = 0; i < width; ++i) {
+        const int at = offset + i;
+        if (at >= 0 && at < static_cast<int>(buffer_.size())) text[static_cast<size_t>(i)] = buffer_[static_cast<size_t>(at)];
+    }
+    return text;
+}
+
+bool OpenReferenceFile(Display& d, ReferenceFile& file, std::string_view name, int recordLength) {
+    if (file.Open(name, recordLength)) return true;
+    ShowCannotRead(d, name);
+    return false;
+}
+
+int RecordCount(const ReferenceFile& file) { return file.RecordCount(); }
+void ReadRecord(ReferenceFile& file, float number) { file.ReadRecord(number); }
+std::string RecordText(const ReferenceFile& file, int offset, int width) { return file.RecordText(offset, width); }
+void CloseReferenceFile(ReferenceFile& file) { file.Close(); }
+
+void PageRecordSeries(Display& d, ReferenceFile& file, const RecordSeries& series) {
+    CloseReferenceFile(file);
+    if (!OpenReferenceFile(d, file, series.FileName, series.RecordLength)) return;
+    const int last = series.Records > 0 ? series.Records : RecordCount(file);
+    for (int n = 1; n <= last; ++n) {
+        ReadRecord(file, static_cast<float>(n));
+        d.Screen.SetColor(series.Foreground, series.Background);
+        for (int i = 1; i <= 10; ++i)
+            WriteLineAt(d, series.FirstRow + i - 1, series.Column,
+                        RecordText(file, series.FirstLineOffset + series.LineLength * (i - 1), series.LineLength));
+        WaitKey(d);
+    }
+    CloseReferenceFile(file);
+}

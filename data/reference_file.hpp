@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "screen/display.hpp"
+
+// A data file of fixed-length text records, read by record number from 1. One channel: at
+// most one file is open at a time, and only while one display runs.
+class ReferenceFile {
+public:
+    ReferenceFile() = default;
+    ReferenceFile(const ReferenceFile&) = delete;
+    ReferenceFile& operator=(const ReferenceFile&) = delete;
+    ~ReferenceFile() { Close(); }
+
+    // Opens the named file for records of the given length. False when it is missing or
+    // cannot be read; the file then behaves as one with no records.
+    bool Open(std::string_view name, int recordLength);
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // Whole records in the file now; bytes at the end that make no whole record are not one.
+    int RecordCount() const;
+    // Fills the buffer with record n (rounded half to even). A number below 1 or past the
+    // last record, or a failed read, gives a record of blanks: never bytes of another record.
+    void ReadRecord(float number);
+    // Exactly width characters of the buffer from offset, unchanged.
+    std::string RecordText(int offset, int width) const;
+
+private:
+    int fd_ = -1;
+    int length_ = 0;
+    std::string buffer_;
+};
+
+// Where a data file is found: the working directory first (any letter case), then the data
+// directory built beside the program, then the installed one. Empty when none has it.
+std::string FindReferenceFilePath(std::string_view name);
+
+// The reading operations as the sections use them. Opening a file that cannot be read shows
+// a notice box ("Cannot read <name>") and waits for a key; the screen's settings and colour
+// are as before afterwards.
+bool OpenReferenceFile(Display& d, ReferenceFile& file, std::string_view name, int recordLength);
+int RecordCount(const ReferenceFile& file);
+void ReadRecord(ReferenceFile& file, float number);
+std::string RecordText(const ReferenceFile& file, int offset, int width);
+void CloseReferenceFile(ReferenceFile& file);
+
+// Shows records 1 to Records of a file, ten lines each from FirstLineOffset, one key after
+// each record; nothing is cleared between records. Records 0 means the file's record count.
+struct RecordSeries {
+    std::string_view FileName;
+    int RecordLength = 0;
+    int FirstLineOffset = 0;
+    int LineLength = 0;
+    int Records = 0;
+    int FirstRow = 0;
+    int Column = 0;
+    int Foreground = 0;
+    int Background = 0;
+};
+void PageRecordSeries(Display& d, ReferenceFile& file, const RecordSeries& series);

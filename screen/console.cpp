@@ -1,0 +1,108 @@
+#include "screen/console.hpp"
+
+#include <algorithm>
+
+uint8_t ColorAttr(int foreground, int background) {
+    const int fg = foreground & 31;
+    const int bg = background & 7;
+    return static_cast<uint8_t>(bg * 16 + (fg & 15) + (fg >= 16 ? 128 : 0));
+}
+
+Console::Console(Terminal& terminal) : terminal_(terminal) { TextMode(); }
+
+void Console::TextMode() {
+    for (auto& page : pages_)
+        for (auto& row : page) row.fill(Cell{32, ColorAttr(7, 0)});
+    active_ = visible_ = 0;
+    row_ = column_ = 1;
+    foreground_ = 7;
+    background_ = 0;
+}
+
+void Console::SelectPages(int active, int visible) {
+    active_ = std::clamp(active, 0, 1);
+    visible_ = std::clamp(visible, 0, 1);
+}
+
+void Console::SetColor(int foreground, int background) {
+    foreground_ = foreground & 31;
+    background_ = background & 15;
+}
+
+void Console::SetForeground(int foreground) { foreground_ = foreground & 31; }
+
+uint8_t Console::CurrentAttr() const { return ColorAttr(foreground_, background_); }
+
+// Callers keep their positions on the screen; a stray one is held to the screen's edges
+// rather than writing outside the page.
+void Console::Locate(int row, int column) {
+    row_ = std::clamp(row, 1, kRows);
+    column_ = std::clamp(column, 1, kColumns);
+}
+
+void Console::ScrollUp() {
+    Page& page = pages_[active_];
+    std::move(page.begin() + 1, page.end(), page.begin());
+    page[kRows - 1].fill(Cell{32, CurrentAttr()});
+}
+
+void Console::NewLine() {
+    column_ = 1;
+    if (row_ == kRows)
+        ScrollUp();
+    else
+        ++row_;
+}
+
+void Console::Put(uint8_t ch) {
+    if (column_ > kColumns) NewLine();
+    pages_[active_][row_ - 1][column_ - 1] = Cell{ch, CurrentAttr()};
+    ++column_;
+}
+
+void Console::Write(std::string_view text) {
+    for (const char c : text) Put(static_cast<uint8_t>(c));
+}
+
+void Console::WriteLine(std::string_view text) {
+    Write(text);
+    NewLine();
+}
+
+void Console::Clear() {
+    for (auto& row : pages_[active_]) row.fill(Cell{32, CurrentAttr()});
+    row_ = column_ = 1;
+}
+
+int Console::CharAt(int row, int column) const {
+    const int ch = pages_[active_][std::clamp(row, 1, kRows) - 1][std::clamp(column, 1, kColumns) - 1].Char;
+    return ch == 0 ? 32 : ch;
+}
+
+void Console::Present() {
+    Frame frame;
+    frame.Cells = &pages_[visible_];
+    frame.CursorRow = row_;
+    frame.CursorColumn = std::min(column_, kColumns);
+    frame.CursorVisible = cursorVisible_ && active_ == visible_;
+    terminal_.Present(frame);
+}
+
+Key Console::ReadKey() {
+    Present();
+    return terminal_.ReadKey();
+}
+
+std::optional<Key> Console::PollKey() {
+    Present();
+    return terminal_.PollKey();
+}
+
+void Console::Pause(int counts) {
+    Present();
+    terminal_.Pause(counts);
+}
+
+void Console::ShowCursor(bool visible) { cursorVisible_ = visible; }
+
+std::string Console::RunCommandInterpreter() { return terminal_.RunCommandInterpreter(); }

@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "screen/terminal.hpp"
+
+// The text console: two pages of 25x80 cells, the active page (written, cleared and read
+// back) and the visible page (shown) chosen separately, a cursor and a current colour.
+// Rows and columns count from 1.
+class Console {
+public:
+    explicit Console(Terminal& terminal);
+
+    void TextMode();  // blank pages in light grey on black, page 0 active and visible
+    void SelectPages(int active, int visible);
+    void SetColor(int foreground, int background);
+    void SetForeground(int foreground);
+    void Locate(int row, int column);
+    void Write(std::string_view text);
+    void WriteLine(std::string_view text);
+    void Clear();
+    int CharAt(int row, int column) const;  // a cell holding 0 reads as 32
+
+    Key ReadKey();
+    std::optional<Key> PollKey();
+    void Pause(int counts);
+    void ShowCursor(bool visible);
+    std::string RunCommandInterpreter();
+
+    // For tests and the renderer.
+    const Page& PageCells(int page) const { return pages_[page]; }
+    const Cell& CellAt(int page, int row, int column) const { return pages_[page][row - 1][column - 1]; }
+    int ActivePage() const { return active_; }
+    int VisiblePage() const { return visible_; }
+    int CursorRow() const { return row_; }
+    int CursorColumn() const { return column_; }
+    int Foreground() const { return foreground_; }
+    int Background() const { return background_; }
+    uint8_t CurrentAttr() const;
+    void Present();
+
+private:
+    void Put(uint8_t ch);
+    void NewLine();
+    void ScrollUp();
+
+    Terminal& terminal_;
+    std::array<Page, 2> pages_{};
+    int active_ = 0;
+    int visible_ = 0;
+    int row_ = 1;
+    int column_ = 1;  // 81 after a character written in column 80: the next one wraps
+    int foreground_ = 7;
+    int background_ = 0;
+    bool cursorVisible_ = false;
+};
+
+// The attribute byte of a colour: background modulo 8, foreground modulo 16, blink for 16-31.
+uint8_t ColorAttr(int foreground, int background);

@@ -1,0 +1,49 @@
+#pragma once
+#include <string_view>
+
+#include "screen/console.hpp"
+
+// The settings every box, menu and fill reads. All numbers, as the program's numbers are
+// single precision; only whole numbers are stored in them.
+struct DrawingSettings {
+    float BoxHeight = 0;
+    float BoxWidth = 0;
+    float FrameStyle = 0;
+    float BoxForeground = 0;
+    float BoxBackground = 0;
+    float ShadowFlag = 0;
+    float ShadowColor = 0;
+    float MenuKind = 0;
+    float MenuChoice = 0;
+    float TextColor = 0;
+    float LastBoxTop = 0;
+    float LastBoxInnerLeft = 0;
+};
+
+// The screen and its settings, as every drawing routine sees them.
+struct Display {
+    Console& Screen;
+    DrawingSettings Drawing;
+};
+
+// Rows, columns, colours and record numbers are whole numbers when used: the nearest one,
+// a half going to the even neighbour (2.5 gives 2, 3.5 gives 4).
+int RoundHalfEven(float value);
+
+void CenterText(Display& d, float row, std::string_view text);
+void PrintAtColumn6(Display& d, float row, std::string_view text);
+void PrintAtColumn32(Display& d, float row, std::string_view text);
+void PrintAtColumn58(Display& d, float row, std::string_view text);
+void FillBackground(Display& d);
+void WaitKey(Display& d);
+float ReadNumber(Display& d);
+void Pause(Display& d, int counts);
+
+// Writes a text at a row and column in the current colour; with a line end if asked.
+void WriteAt(Display& d, int row, int column, std::string_view text);
+void WriteLineAt(Display& d, int row, int column, std::string_view text);
+
+// The grammar of a typed number: blanks around it ignored; an optional sign, digits with an
+// optional decimal point, an optional exponent with E or D; or &H (hexadecimal) and &O
+// (octal) forms; an empty answer is 0. Nothing else, and nothing beyond single precision.
+bool ParseNumberAnswer(std::string_view answer, float& value);

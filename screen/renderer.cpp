@@ -1,0 +1,136 @@
+#include "screen/renderer.hpp"
+
+#include <cstring>
+#include <string_view>
+
+#include "screen/cp437.hpp"
+
+namespace {
+
+// The PC palette as a VGA card shows it (brown is #AA5500, not olive).
+constexpr uint32_t kVga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                               0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// ANSI colour order is red-green-blue bits; the PC's is blue-green-red.
+constexpr int kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+int Nearest256(uint32_t rgb) {
+    static constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
+    auto channel = [](int value) {
+        int best = 0;
+        for (int i = 1; i < 6; ++i)
+            if (std::abs(kLevels[i] - value) < std::abs(kLevels[best] - value)) best = i;
+        return best;
+    };
+    const int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+    const int ri = channel(r), gi = channel(g), bi = channel(b);
+    auto distance = [&](int rr, int gg, int bb) { return (rr - r) * (rr - r) + (gg - g) * (gg - g) + (bb - b) * (bb - b); };
+    int bestIndex = 16 + 36 * ri + 6 * gi + bi;
+    int bestDistance = distance(kLevels[ri], kLevels[gi], kLevels[bi]);
+    for (int k = 0; k < 24; ++k) {
+        const int level = 8 + 10 * k;
+        const int d = distance(level, level, level);
+        if (d < bestDistance) {
+            bestDistance = d;
+            bestIndex = 232 + k;
+        }
+    }
+    return bestIndex;
+}
+
+void AppendNumber(std::string& out, int value) {
+    char buffer[12];
+    int n = 0;
+    do {
+        buffer[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n > 0) out.push_back(buffer[--n]);
+}
+
+void AppendColor(std::string& out, ColorDepth depth, int color, bool background) {
+    if (depth == ColorDepth::TrueColor) {
+        const uint32_t rgb = kVga[color];
+        out += background ? "48;2;" : "38;2;";
+        AppendNumber(out, (rgb >> 16) & 255);
+        out.push_back(';');
+        AppendNumber(out, (rgb >> 8) & 255);
+        out.push_back(';');
+        AppendNumber(out, rgb & 255);
+    } else if (depth == ColorDepth::Cube256) {
+        out += background ? "48;5;" : "38;5;";
+        AppendNumber(out, Nearest256(kVga[color]));
+    } else {
+        const int base = background ? 40 : (color >= 8 ? 90 : 30);
+        AppendNumber(out, base + kAnsiOf[color & 7]);
+    }
+}
+
+void AppendMove(std::string& out, int row, int column) {
+    out += "\x1b[";
+    AppendNumber(out, row);
+    out.push_back(';');
+    AppendNumber(out, column);
+    out.push_back('H');
+}
+
+}  // namespace
+
+ColorDepth ColorDepthFromEnvironment(const char* colorterm, const char* term) {
+    const std::string_view ct = colorterm ? colorterm : "";
+    if (ct == "truecolor" || ct == "24bit") return ColorDepth::TrueColor;
+    const std::string_view t = term ? term : "";
+    if (t.find("256") != std::string_view::npos) return ColorDepth::Cube256;
+    return ColorDepth::Ansi16;
+}
+
+void FrameRenderer::AppendAttr(uint8_t attr, std::string& out) const {
+    out += "\x1b[0;";
+    if (attr & 128) out += "5;";
+    AppendColor(out, depth_, attr & 15, false);
+    out.push_back(';');
+    AppendColor(out, depth_, (attr >> 4) & 7, true);
+    out.push_back('m');
+}
+
+void FrameRenderer::Render(const Frame& frame, std::string& out) {
+    if (frame.Cells == nullptr) return;
+    const Page& page = *frame.Cells;
+    int attr = -1;           // the colours the terminal is in now, -1 unknown
+    int atRow = -1, atColumn = -1;  // where the terminal's cursor stands, -1 unknown
+    bool wrote = false;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const Cell& cell = page[r][c];
+            if (valid_ && cell == last_[r][c]) continue;
+            if (!wrote && cursorShown_) out += "\x1b[?25l";
+            wrote = true;
+            if (atRow != r || atColumn != c) AppendMove(out, r + 1, c + 1);
+            if (cell.Attr != attr) {
+                AppendAttr(cell.Attr, out);
+                attr = cell.Attr;
+            }
+            out += Cp437ToUtf8(cell.Char);
+            atRow = r;
+            atColumn = c + 1;
+            // Writing the last column leaves terminals in a pending-wrap state; never rely on it.
+            if (atColumn == kColumns) atRow = -1;
+        }
+    }
+    if (wrote || !valid_) {
+        last_ = page;
+        valid_ = true;
+    }
+    const bool cursorMoved = frame.CursorRow != cursorRow_ || frame.CursorColumn != cursorColumn_;
+    if (frame.CursorVisible) {
+        if (wrote || cursorMoved || !cursorShown_) {
+            AppendMove(out, frame.CursorRow, frame.CursorColumn);
+            out += "\x1b[?25h";
+        }
+    } else if (cursorShown_ && !wrote) {
+        out += "\x1b[?25l";
+    }
+    cursorShown_ = frame.CursorVisible;
+    cursorRow_ = frame.CursorRow;
+    cursorColumn_ = frame.CursorColumn;
+}

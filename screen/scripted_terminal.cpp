@@ -1,0 +1,28 @@
+#include "screen/scripted_terminal.hpp"
+
+void ScriptedTerminal::Type(const std::string& text) {
+    for (const char c : text) Push(c == '\n' ? Keys::Enter : static_cast<Key>(static_cast<unsigned char>(c)));
+}
+
+void ScriptedTerminal::Present(const Frame& frame) {
+    ++presents_;
+    if (frame.Cells != nullptr) lastFrame_ = *frame.Cells;
+}
+
+Key ScriptedTerminal::ReadKey() {
+    if (keys_.empty()) throw InputEnded();
+    ++reads_;
+    const Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+std::optional<Key> ScriptedTerminal::PollKey() {
+    if (keys_.empty()) throw InputEnded();
+    return ReadKey();
+}
+
+std::string ScriptedTerminal::RunCommandInterpreter() {
+    ++shellRuns_;
+    return shellFailure_;
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "screen/keys.hpp"
+
+inline constexpr int kRows = 25;
+inline constexpr int kColumns = 80;
+
+struct Cell {
+    uint8_t Char = 32;
+    uint8_t Attr = 7;  // background * 16 + foreground, plus 128 for blinking
+    bool operator==(const Cell& other) const { return Char == other.Char && Attr == other.Attr; }
+    bool operator!=(const Cell& other) const { return !(*this == other); }
+};
+
+using Page = std::array<std::array<Cell, kColumns>, kRows>;
+
+// What the terminal shows: the visible page and, while a number is typed, the cursor.
+struct Frame {
+    const Page* Cells = nullptr;
+    int CursorRow = 1;  // 1-25
+    int CursorColumn = 1;  // 1-80
+    bool CursorVisible = false;
+};
+
+// Thrown by a terminal when there will be no more keys (end of input, or a test's script ran
+// out), so that the program unwinds and ends instead of waiting for ever.
+struct InputEnded : std::runtime_error {
+    InputEnded() : std::runtime_error("no more input") {}
+};
+
+// The device behind the console: a real terminal, or a script in the tests.
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+    virtual void Present(const Frame& frame) = 0;
+    virtual Key ReadKey() = 0;                 // blocks until a key arrives
+    virtual std::optional<Key> PollKey() = 0;  // returns at once
+    virtual void Pause(int counts) = 0;        // an empty counting loop of the given length
+    // Hands the terminal to the command interpreter and waits for it; returns an error text
+    // ("Out of memory", "Illegal function call") when it could not be started, else empty.
+    virtual std::string RunCommandInterpreter() = 0;
+};

@@ -1,0 +1,16 @@
+#include "sections/program.hpp"
+
+void ResetProgramState(Program& p) {
+    p.Drawing = DrawingSettings{};
+    p.State = ProgramState{};
+    CloseReferenceFile(p.File);
+}
+
+void InitScreen(Program& p) {
+    CloseReferenceFile(p.File);
+    ResetProgramState(p);
+    p.Screen.TextMode();
+    p.Screen.SetColor(7, 1);
+    p.Screen.Clear();
+    p.Screen.Clear();
+}

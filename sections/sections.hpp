@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+#include "sections/program.hpp"
+
+// Each section runs until the user leaves it, then returns to the main plant menu.
+void RunAnnuals(Program& p);
+void RunPerennials(Program& p);
+void RunBorderPlants(Program& p);
+void RunBulbs(Program& p);
+void RunLawns(Program& p);
+void RunShrubs(Program& p);
+void RunTrees(Program& p);
+void RunHerbs(Program& p);
+void RunRoses(Program& p);
+void RunPests(Program& p);
+
+// The screen of a section that is not written yet: its name, a notice and a key.
+void ShowSectionNotAvailable(Program& p, std::string_view title);
