@@ -35,6 +35,8 @@ struct FaultCase {
     std::string Expected;  // a part of the error text
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.What; }
+
 class DataCompilerFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(DataCompilerFault, NamesThePlaceAtFault) {
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, DataCompilerFault,
     ::testing::Values(
         FaultCase{"short field too long", "== 1\nname: Maple\ntext: a\n== 2\nname: toolong\ntext: c\n",
-                  "Test.DAT.txt:6: record 2, field name: \"toolong\" is 7 characters; the field holds 5"},
+                  "Test.DAT.txt:5: record 2, field name: \"toolong\" is 7 characters; the field holds 5"},
         FaultCase{"word longer than a line", "== 1\nname: a\ntext: extraordinarily\n" + kSecond,
                   "record 1, field text: the word \"extraordinarily\" is longer than a line of 10"},
         FaultCase{"too many lines", "== 1\nname: a\ntext: aaaa bbbb cccc dddd eeee ffff gggg\n" + kSecond,

@@ -1,0 +1,118 @@
+#include "test_support.hpp"
+#include "screen/boxes.hpp"
+
+namespace {
+
+struct BoxFixture : ::testing::Test {
+    Harness h;
+    DrawingSettings& s = h.P.Drawing;
+};
+
+TEST_F(BoxFixture, DrawBoxAtPlacesFrameInteriorAndShadow) {
+    h.P.Drawing.ShadowColor = 11;
+    FillBackground(h.P);
+    s.BoxHeight = 7;
+    s.BoxWidth = 30;
+    s.BoxForeground = 14;
+    s.BoxBackground = 1;
+    s.ShadowFlag = 1;
+    DrawBoxAt(h.P, 8, 25, 1);
+    EXPECT_EQ(h.Ch(8, 25), 201);
+    EXPECT_EQ(h.Ch(8, 56), 187);
+    EXPECT_EQ(h.Ch(16, 25), 200);
+    EXPECT_EQ(h.Ch(16, 56), 188);
+    EXPECT_EQ(h.Ch(12, 25), 186);
+    EXPECT_EQ(h.Ch(8, 40), 205);
+    EXPECT_TRUE(h.Shows(9, 26, std::string(30, ' '), 14, 1));
+    // The shadow keeps the shade and shows it in the shadow colour on black.
+    for (int row = 9; row <= 16; ++row)
+        for (int column : {57, 58}) {
+            EXPECT_EQ(h.Ch(row, column), 176);
+            EXPECT_EQ(h.Attr(row, column), 11);
+        }
+    for (int column = 27; column <= 58; ++column) EXPECT_EQ(h.Attr(17, column), 11) << column;
+    EXPECT_EQ(h.Attr(17, 26), 0x37) << "the bottom shadow starts at the box's third column";
+    EXPECT_EQ(h.Attr(8, 57), 0x37) << "no shadow beside the top frame line";
+    EXPECT_EQ(h.Attr(17, 59), 0x37);
+    EXPECT_EQ(s.LastBoxTop, 8);
+    EXPECT_EQ(s.LastBoxInnerLeft, 26);
+    EXPECT_EQ(h.Screen.Foreground(), 14);
+    EXPECT_EQ(h.Screen.Background(), 1);
+}
+
+TEST_F(BoxFixture, FrameStylesAndBlankFrames) {
+    const struct {
+        float Style;
+        int TopLeft, TopRight, BottomLeft, BottomRight, Side, Across;
+    } cases[] = {{1, 201, 187, 200, 188, 186, 205}, {2, 218, 191, 192, 217, 179, 196},
+                 {3, 214, 183, 211, 189, 186, 196}, {4, 213, 184, 212, 190, 179, 205},
+                 {0, 32, 32, 32, 32, 32, 32},       {2.5f, 32, 32, 32, 32, 32, 32}};
+    for (const auto& c : cases) {
+        Harness box;
+        box.P.Drawing.BoxHeight = 1;
+        box.P.Drawing.BoxWidth = 4;
+        box.P.Drawing.BoxBackground = 5;
+        DrawBoxAt(box.P, 2, 2, c.Style);
+        EXPECT_EQ(box.Ch(2, 2), c.TopLeft) << c.Style;
+        EXPECT_EQ(box.Ch(2, 7), c.TopRight) << c.Style;
+        EXPECT_EQ(box.Ch(4, 2), c.BottomLeft) << c.Style;
+        EXPECT_EQ(box.Ch(4, 7), c.BottomRight) << c.Style;
+        EXPECT_EQ(box.Ch(3, 2), c.Side) << c.Style;
+        EXPECT_EQ(box.Ch(2, 3), c.Across) << c.Style;
+        EXPECT_EQ(box.Bg(3, 7), 5);
+        EXPECT_EQ(box.Ch(5, 2), 32) << "a box of height 1 has three rows";
+    }
+}
+
+TEST_F(BoxFixture, ShadowFlagZeroDrawsOneBoxWithoutShadowAndIsSetAgain) {
+    h.Screen.SetColor(7, 2);
+    h.Screen.Clear();
+    s.BoxHeight = 3;
+    s.BoxWidth = 10;
+    s.ShadowColor = 4;
+    s.ShadowFlag = 0;
+    DrawBoxAt(h.P, 5, 5, 2);
+    for (int row = 1; row <= 25; ++row)
+        for (int column = 1; column <= 80; ++column) {
+            const bool inBox = row >= 5 && row <= 9 && column >= 5 && column <= 16;
+            if (!inBox) {
+                ASSERT_EQ(h.Attr(row, column), 0x27) << row << "," << column;
+            }
+        }
+    EXPECT_EQ(s.ShadowFlag, 1);
+}
+
+TEST_F(BoxFixture, ShadowOverAnEarlierBoxKeepsItsFrameCharacters) {
+    s.BoxHeight = 3;
+    s.BoxWidth = 10;
+    s.BoxForeground = 14;
+    s.BoxBackground = 1;
+    s.ShadowColor = 0;
+    s.ShadowFlag = 0;
+    DrawBoxAt(h.P, 6, 14, 1);  // columns 14-25
+    s.ShadowFlag = 1;
+    DrawBoxAt(h.P, 4, 2, 2);   // shadow on columns 14-15
+    EXPECT_EQ(h.Ch(6, 14), 201);
+    EXPECT_EQ(h.Attr(6, 14), 0) << "a ShadowColor of 0 is black on black";
+    EXPECT_EQ(h.Ch(8, 14), 186);
+}
+
+TEST_F(BoxFixture, CenteredBoxGeometry) {
+    const struct {
+        float H, W;
+        int Top, Left, Bottom, Right;
+    } cases[] = {{16, 38, 4, 21, 21, 60}, {1, 49, 11, 15, 13, 65}, {7, 49, 8, 15, 16, 65}, {20, 60, 2, 10, 23, 71}};
+    for (const auto& c : cases) {
+        Harness box;
+        box.P.Drawing.BoxHeight = c.H;
+        box.P.Drawing.BoxWidth = c.W;
+        box.P.Drawing.FrameStyle = 2;
+        DrawCenteredBox(box.P);
+        EXPECT_EQ(box.Ch(c.Top, c.Left), 218) << c.H << "x" << c.W;
+        EXPECT_EQ(box.Ch(c.Bottom, c.Right), 217) << c.H << "x" << c.W;
+        EXPECT_EQ(box.P.Drawing.LastBoxTop, c.Top);
+        EXPECT_EQ(box.P.Drawing.LastBoxInnerLeft, c.Left + 1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#pragma once
+// Shared helpers for the unit tests: a program over a scripted terminal, and ways to read
+// texts and colours back from its pages.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "screen/console.hpp"
+#include "screen/scripted_terminal.hpp"
+#include "sections/program.hpp"
+
+struct Harness {
+    ScriptedTerminal Term;
+    Console Screen{Term};
+    Program P{Screen};
+
+    // The program as the main plant menu leaves it for a section: page 1 active and visible,
+    // white on red, the main menu's settings.
+    void AsMainMenuLeftIt() {
+        Screen.SelectPages(1, 1);
+        Screen.SetColor(15, 4);
+        DrawingSettings& s = P.Drawing;
+        s = DrawingSettings{};
+        s.MenuKind = 1;
+        s.BoxHeight = 16;
+        s.BoxWidth = 38;
+        s.FrameStyle = 2;
+        s.BoxForeground = 1;
+        s.BoxBackground = 7;
+        s.ShadowFlag = 1;
+        s.ShadowColor = 3;
+        s.LastBoxTop = 4;
+        s.LastBoxInnerLeft = 22;
+    }
+
+    // Runs a routine until it returns or the keys run out; true when it returned by itself.
+    template <typename F>
+    bool Run(F&& routine) {
+        try {
+            routine();
+            return true;
+        } catch (const InputEnded&) {
+            return false;
+        }
+    }
+
+    // The text of the active page at a row, from a column, of a length.
+    std::string Text(int row, int column, int length) const {
+        std::string text;
+        for (int c = column; c < column + length && c <= kColumns; ++c)
+            text.push_back(static_cast<char>(Screen.CellAt(Screen.ActivePage(), row, c).Char));
+        return text;
+    }
+    int Fg(int row, int column) const { return Screen.CellAt(Screen.ActivePage(), row, column).Attr & 15; }
+    int Bg(int row, int column) const { return (Screen.CellAt(Screen.ActivePage(), row, column).Attr >> 4) & 7; }
+    uint8_t Attr(int row, int column) const { return Screen.CellAt(Screen.ActivePage(), row, column).Attr; }
+    int Ch(int row, int column) const { return Screen.CellAt(Screen.ActivePage(), row, column).Char; }
+    // True when the whole text stands at the row and column in the colours given.
+    ::testing::AssertionResult Shows(int row, int column, const std::string& text, int fg, int bg) const {
+        if (Text(row, column, static_cast<int>(text.size())) != text)
+            return ::testing::AssertionFailure() << "row " << row << " column " << column << " holds \""
+                                                 << Text(row, column, static_cast<int>(text.size())) << "\", not \""
+                                                 << text << "\"";
+        for (int c = column; c < column + static_cast<int>(text.size()); ++c)
+            if (Fg(row, c) != fg || Bg(row, c) != bg)
+                return ::testing::AssertionFailure() << "row " << row << " column " << c << " is " << Fg(row, c)
+                                                     << " on " << Bg(row, c) << ", not " << fg << " on " << bg;
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// Runs a test in a fresh directory of its own (removed afterwards), so that data files can be
+// laid out per test; the working directory is searched first for them.
+class ScopedWorkingDirectory {
+public:
+    ScopedWorkingDirectory() {
+        old_ = std::filesystem::current_path();
+        char pattern[] = "/tmp/vd-test-XXXXXX";
+        dir_ = ::mkdtemp(pattern);
+        std::filesystem::current_path(dir_);
+    }
+    ~ScopedWorkingDirectory() {
+        std::filesystem::current_path(old_);
+        std::error_code ignored;
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    const std::filesystem::path& Path() const { return dir_; }
+    void WriteFile(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    // Copies a compiled data file of the build into this directory.
+    void CopyBuiltData(const std::string& name) const {
+        std::filesystem::copy_file(std::filesystem::path(VD_DATA_DIR) / name, dir_ / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+private:
+    std::filesystem::path old_;
+    std::filesystem::path dir_;
+};
+
+// A record of the given length: the text at offset 0, blanks after it.
+inline std::string Record(const std::string& text, int length) {
+    std::string r(static_cast<size_t>(length), ' ');
+    r.replace(0, std::min<size_t>(text.size(), r.size()), text.substr(0, r.size()));
+    return r;
+}
