@@ -1,0 +1,172 @@
+#include "data/reference_catalog.hpp"
+#include "screen/boxes.hpp"
+#include "sections/sections.hpp"
+
+namespace {
+
+struct Placed {
+    int Row;
+    int Column;
+    const char* Text;
+};
+
+constexpr Placed kIntroductionTexts[] = {
+    {8, 19, " There are many fine books devoted entirely"},
+    {9, 18, "to the growing and use of herbs.  What follows"},
+    {10, 18, "is a strightforward description of the more"},
+    {11, 18, "popular herbs with a passing reference to"},
+    {12, 18, "possible or reputed  medicinal properties."},
+};
+
+// Two herbs a row; the number before each herb is its record in the herbs file.
+constexpr int kHerbListFirstRow = 7;
+constexpr int kHerbListColumn = 23;
+constexpr const char* kHerbList[] = {
+    "1.  Agrimony           13. Cumin",    "2.  Angelica           14. Fennel",
+    "3.  Anise              15. Garlic",   "4.  Balm               16. Lavendar",
+    "5.  Basil              17. Marjoram", "6.  Bay Laurel         18. Mint",
+    "7.  Bergamot           19. Parsley",  "8.  Borage             20. Rosemary",
+    "9.  Caraway            21. Sage",     "10. Camomile           22. Savory",
+    "11. Chicory            23. Tarragon", "12. Chives             24. Watercress",
+};
+
+constexpr Placed kHerbListPrompts[] = {
+    {20, 29, "Please select a number"},
+    {21, 31, "(99 for Main Menu)"},
+};
+
+constexpr Placed kHerbLabels[] = {
+    {5, 20, "HERB"},
+    {6, 20, "GENUS"},
+};
+
+struct Field {
+    int Offset;
+    int Width;
+    int Row;
+    int Column;
+};
+
+// The herb's name and genus beside their labels, in the name box.
+constexpr Field kHerbNameFields[] = {
+    {0, 15, 5, 31},
+    {15, 15, 6, 31},
+};
+
+// Ten lines of text, one under the other, in the text box.
+constexpr int kHerbTextOffset = 30;
+constexpr int kHerbTextWidth = 50;
+constexpr int kHerbTextLines = 10;
+constexpr int kHerbTextFirstRow = 12;
+constexpr int kHerbTextColumn = 16;
+
+void ShowIntroduction(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    p.Screen.Clear();
+    s.ShadowColor = 9;
+    FillBackground(p);
+    s.BoxHeight = 20;
+    s.BoxWidth = 60;
+    s.FrameStyle = 1;
+    s.BoxForeground = 1;
+    s.BoxBackground = 10;
+    s.ShadowFlag = 0;
+    DrawCenteredBox(p);
+    s.BoxHeight = 15;
+    s.BoxWidth = 50;
+    s.FrameStyle = 4;
+    s.BoxForeground = 4;
+    s.BoxBackground = 1;
+    s.ShadowColor = 0;
+    s.ShadowFlag = 1;
+    DrawCenteredBox(p);
+    p.Screen.SetColor(11, 1);
+    CenterText(p, 5, "[  HERBS  ]");
+    for (const auto& text : kIntroductionTexts) WriteLineAt(p, text.Row, text.Column, text.Text);
+    CenterText(p, 20, "Press <Return> to Continue.");
+    WaitKey(p);
+}
+
+// The list is cleared in whatever colour the screen before it left, so its surround is blue
+// after the introduction and cyan after a description.
+void ShowHerbList(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    p.Screen.Clear();
+    s.BoxHeight = 21;
+    s.BoxWidth = 74;
+    s.BoxForeground = 4;
+    s.BoxBackground = 0;
+    s.ShadowFlag = 0;
+    s.ShadowColor = 0;
+    DrawBoxAt(p, 2, 3, 0);
+    s.BoxHeight = 1;
+    s.BoxWidth = 5;
+    s.ShadowFlag = 0;
+    DrawBoxAt(p, 22, 37, 1);
+    p.Screen.SetColor(14, 0);
+    CenterText(p, 4, "***** HERBS *****");
+    int row = kHerbListFirstRow;
+    for (const char* line : kHerbList) WriteLineAt(p, row++, kHerbListColumn, line);
+    for (const auto& text : kHerbListPrompts) WriteLineAt(p, text.Row, text.Column, text.Text);
+    p.Screen.Locate(23, 39);
+    p.State.HerbNumber = ReadNumber(p);
+}
+
+// Writes the record of HerbNumber into the boxes of the description screen.
+void ShowHerbRecord(Program& p) {
+    const ReferenceFileInfo& herbs = *FindReferenceFile(ReferenceName::Herbs);
+    const bool opened = OpenReferenceFile(p, p.File, herbs.Name, herbs.RecordLength);
+    if (opened) ReadRecord(p.File, p.State.HerbNumber);
+    p.Screen.SetColor(14, 4);
+    for (const auto& label : kHerbLabels) WriteLineAt(p, label.Row, label.Column, label.Text);
+    if (opened) {
+        p.Screen.SetColor(0, 3);
+        for (const auto& field : kHerbNameFields)
+            WriteLineAt(p, field.Row, field.Column, RecordText(p.File, field.Offset, field.Width));
+        for (int line = 0; line < kHerbTextLines; ++line)
+            WriteLineAt(p, kHerbTextFirstRow + line, kHerbTextColumn,
+                        RecordText(p.File, kHerbTextOffset + kHerbTextWidth * line, kHerbTextWidth));
+    }
+    p.Screen.SetColor(4, 3);
+    CenterText(p, 23, "[ Press <Return> to continue ]");
+    CloseReferenceFile(p.File);
+}
+
+void ShowHerbDescription(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    p.Screen.Clear();
+    s.BoxBackground = 1;
+    s.BoxForeground = 0;
+    s.BoxWidth = 75;
+    s.BoxHeight = 22;
+    s.FrameStyle = 4;
+    s.ShadowFlag = 1;
+    s.ShadowColor = 0;
+    DrawCenteredBox(p);
+    s.BoxBackground = 4;
+    s.BoxHeight = 19;
+    s.BoxWidth = 68;
+    DrawBoxAt(p, 2, 5, 4);
+    s.BoxBackground = 3;
+    s.BoxHeight = 3;
+    s.BoxWidth = 23;
+    DrawBoxAt(p, 4, 27, 2);
+    s.BoxBackground = 3;
+    s.BoxHeight = 11;
+    s.BoxWidth = 52;
+    DrawBoxAt(p, 11, 13, 4);
+    ShowHerbRecord(p);
+}
+
+}  // namespace
+
+void RunHerbs(Program& p) {
+    ShowIntroduction(p);
+    for (;;) {
+        ShowHerbList(p);
+        // Compared as typed: 98.7 is no way out, it reads record 99.
+        if (p.State.HerbNumber == 99 || p.State.HerbNumber == 0) return;
+        ShowHerbDescription(p);
+        WaitKey(p);
+    }
+}

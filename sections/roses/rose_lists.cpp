@@ -1,0 +1,205 @@
+#include <string>
+#include <vector>
+
+#include "screen/boxes.hpp"
+#include "screen/menu_selector.hpp"
+#include "sections/roses/rose_record.hpp"
+#include "sections/sections.hpp"
+
+namespace {
+
+struct Placed {
+    int Row;
+    int Column;
+    const char* Text;
+};
+
+constexpr float kRosesMenuKind = 12;
+
+constexpr Placed kIntroductionTexts[] = {
+    {5, 18, "There has been so many books written on the"},
+    {6, 18, "subject of Roses - more than enough to fill a "},
+    {7, 18, "fair sized library."},
+    {9, 18, "   It is impossible in a program this size to do"},
+    {10, 18, "more than scratch the surface.   I have tried"},
+    {11, 18, "to include some of the better known varieties"},
+    {12, 18, "with hints and tips on successful cultivation."},
+    {14, 18, "   In the section on pests and insects, you will"},
+    {15, 18, "find a list of some of the more troubling problems"},
+    {16, 18, "together with some recommended cures."},
+};
+
+// The group menu: seven groups, then the way back to the main plant menu.
+constexpr int kGroups = 7;
+constexpr int kMainMenuEntry = kGroups + 1;
+constexpr Placed kGroupMenuTexts[] = {
+    {12, 32, "Please select Color or Type of Rose"},
+    {7, 6, " **** TYPE ****"},
+    {9, 9, "White"},
+    {10, 9, "Yellow"},
+    {11, 9, "Red"},
+    {12, 9, "Pink"},
+    {13, 9, "Multicolor"},
+    {14, 9, "Climbing"},
+    {15, 9, "Miniature"},
+    {16, 10, "MAIN MENU"},
+};
+
+// Ten roses a group; a rose's record is ten times the group's place before it, plus its own
+// place in the list.
+constexpr int kRosesPerGroup = 10;
+constexpr int kRoseMenuEntry = kRosesPerGroup + 1;
+constexpr int kRoseListFirstRow = 9;
+constexpr int kRoseListColumn = 6;
+constexpr const char* kRoseNames[kGroups][kRosesPerGroup] = {
+    {"Evening Star", "Snowvellan", "French Lace", "Honor", "Iceberg", "Quillemere", "Louisiana", "Pascali",
+     "White Lightnin'", "White Masterpiece"},
+    {"Allspice", "Apollo", "Buccaneer", "Golden Masterpiece", "Goldilocks", "King's Ransom", "Ochrelind",
+     "New Day", "Summer Sunshine", "SunBonnet"},
+    {"American Pride", "Carrousel", "Ruvessa", "Chrysler Imperial", "Eye Paint", "Forty-niner", "Gypsy",
+     "Lilli Marlene", "Love", "Red Devil"},
+    {"Aquarius", "Merivanne", "Cherish", "Lirabelle", "Coral Bay", "Fashion", "First Love", "Sorvanta",
+     "Perfume Deight", "Royal Highness"},
+    {"American Heritage", "Cathedral", "Ambrelune", "Double Delight", "Garden Party", "Golden Slippers",
+     "Variquelle", "Peace", "Aurivane", "Talisman"},
+    {"Alloha", "America", "Pellowyn", "Merivanne", "Crimson Glory", "First Prize", "Gloire de Dijon",
+     "Joseph's Coat", "Royal Gold", "Tropicana"},
+    {"Tessamine", "Cinderella", "CupCake", "Holy Toledo", "Lavendar Lace", "Pacesetter", "Party Girl",
+     "Rainbow's End", "Starina", "Winsome"},
+};
+
+struct GroupList {
+    const char* Heading;
+    int HeadingRow;
+    int NoteColumn;  // 0: no note
+    int NoteFirstRow;
+    std::vector<const char*> Note;
+};
+
+// The Miniature heading stands above the frame, the others on it.
+const GroupList kGroupLists[kGroups] = {
+    {"White Roses", 7, 0, 0, {}},
+    {"Yellow Roses", 7, 0, 0, {}},
+    {"Red Roses", 7, 0, 0, {}},
+    {"Pink Roses", 7, 0, 0, {}},
+    {"Multicolor", 7, 0, 0, {}},
+    {"Climbing Roses", 7, 38, 10,
+     {"The Climbing Roses have not", "been listed by color but are", "simply 10 roses I personally",
+      "like and recommend."}},
+    {"Miniature Roses", 6, 30, 9,
+     {"These very hardy, disease resistant plants", "are a joy to grow.  They are not tiny",
+      "reproductions of the standard rose, but", "are beautiful plants in their own right.",
+      "Give them plenty of sun, feed them as you", "would a standard rose, but put away the",
+      "pruning shears and simply let them grow."}},
+};
+constexpr int kHeadingColumn = 8;
+
+constexpr Placed kRoseKindTexts[] = {
+    {2, 12, "Floribunda:   As the name suggests, flowers in abundance."},
+    {3, 12, "Grandiflora:  Tall, stately, full of vigor."},
+    {4, 12, "Hybrid Tea:   Most popular variety. One bloom to each stem."},
+    {17, 41, "*********************"},
+    {18, 46, "************"},
+    {19, 49, "******"},
+    {20, 51, "***"},
+};
+
+const std::string kArrowKeysHint = std::string("Use ") + '\x19' + '\x18' + " keys";
+
+int Choice(const Program& p) { return RoundHalfEven(p.Drawing.MenuChoice); }
+
+void ShowIntroduction(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    s.MenuKind = kRosesMenuKind;
+    // Cleared in the colour the main plant menu's bar left: red around the box.
+    p.Screen.Clear();
+    s.BoxHeight = 20;
+    s.BoxWidth = 60;
+    s.BoxBackground = 1;
+    s.BoxForeground = 14;
+    s.ShadowFlag = 1;
+    s.ShadowColor = 3;
+    DrawBoxAt(p, 3, 10, 4);
+    p.Screen.SetForeground(11);
+    CenterText(p, 3, "**** ROSES ****");
+    for (const auto& text : kIntroductionTexts) WriteLineAt(p, text.Row, text.Column, text.Text);
+    CenterText(p, 23, "Press <Return> to Continue");
+    WaitKey(p);
+}
+
+// Returns the chosen entry: a group, 1 to 7, or kMainMenuEntry. Every visit starts from a clean state,
+// so nothing of the list shown before survives.
+int SelectGroup(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    p.Screen.Clear();
+    ResetProgramState(p);
+    s.ShadowColor = 2;
+    FillBackground(p);
+    s.BoxHeight = 10;
+    s.BoxWidth = 15;
+    s.BoxBackground = 1;
+    s.BoxForeground = 14;
+    s.ShadowFlag = 1;
+    DrawBoxAt(p, 7, 6, 4);
+    p.Screen.SetColor(14, 1);
+    for (const auto& text : kGroupMenuTexts) WriteLineAt(p, text.Row, text.Column, text.Text);
+    s.TextColor = 14;
+    p.Screen.SetForeground(14);
+    MenuSelector(p);
+    return Choice(p);
+}
+
+// Draws the list of the group RoseListBase names and returns the entry chosen, 1 to 11.
+int SelectRose(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    p.Screen.Clear();
+    s.MenuKind = kRosesMenuKind;
+    s.BoxHeight = 13;
+    s.BoxWidth = 21;
+    s.ShadowColor = 3;
+    FillBackground(p);
+    s.BoxForeground = 4;
+    s.BoxBackground = 1;
+    p.Screen.SetColor(4, 3);
+    for (const auto& text : kRoseKindTexts) WriteLineAt(p, text.Row, text.Column, text.Text);
+    DrawBoxAt(p, 7, 3, 1);
+
+    const int group = RoundHalfEven(p.State.RoseListBase) / kRosesPerGroup;
+    const GroupList& list = kGroupLists[group];
+    if (!list.Note.empty()) {
+        p.Screen.SetColor(1, 3);
+        int row = list.NoteFirstRow;
+        for (const char* line : list.Note) WriteLineAt(p, row++, list.NoteColumn, line);
+        p.Screen.SetColor(14, 1);
+    } else {
+        p.Screen.SetForeground(14);
+    }
+    WriteLineAt(p, list.HeadingRow, kHeadingColumn, list.Heading);
+    for (int position = 1; position <= kRosesPerGroup; ++position)
+        WriteLineAt(p, kRoseListFirstRow + position - 1, kRoseListColumn, kRoseNames[group][position - 1]);
+    WriteLineAt(p, kRoseListFirstRow + kRosesPerGroup, kRoseListColumn, "  ROSE MENU");
+
+    p.Screen.SetColor(15, 1);
+    WriteLineAt(p, 23, 9, kArrowKeysHint);
+    s.TextColor = 14;
+    MenuSelector(p);
+    return Choice(p);
+}
+
+}  // namespace
+
+void RunRoses(Program& p) {
+    ShowIntroduction(p);
+    for (;;) {
+        const int group = SelectGroup(p);
+        if (group == kMainMenuEntry) return;
+        p.State.RoseListBase = static_cast<float>(kRosesPerGroup * (group - 1));
+        for (;;) {
+            const int rose = SelectRose(p);
+            if (rose == kRoseMenuEntry) break;
+            p.State.RoseRecordNumber = p.State.RoseListBase + static_cast<float>(rose);
+            ShowRoseRecord(p);
+            WaitKey(p);
+        }
+    }
+}

@@ -1,0 +1,272 @@
+// The real program in a tmux pane of 80x25: keys typed with send-keys, the screen read back
+// with capture-pane, colours included. Each test waits until the screen shows what it
+// expects rather than for a fixed time.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "screen/cp437.hpp"
+
+namespace {
+
+struct ScreenCell {
+    int Ch = ' ';
+    int Fg = -1;  // PC colour, -1 the terminal's default
+    int Bg = -1;
+};
+
+using Grid = std::vector<std::vector<ScreenCell>>;
+
+std::string Shell(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    ::pclose(pipe);
+    return out;
+}
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+constexpr uint32_t kVga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                               0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+int PcColorOf(uint32_t rgb) {
+    for (int i = 0; i < 16; ++i)
+        if (kVga[i] == rgb) return i;
+    return -2;
+}
+
+// Reads tmux's escaped capture into cells: text as code page 437, colours as PC numbers.
+Grid ParseCapture(const std::string& capture) {
+    Grid grid;
+    std::vector<ScreenCell> row;
+    int fg = -1, bg = -1;
+    for (size_t i = 0; i < capture.size();) {
+        const auto c = static_cast<unsigned char>(capture[i]);
+        if (c == '\n') {
+            grid.push_back(row);
+            row.clear();
+            ++i;
+            continue;
+        }
+        if (c == 0x1b && i + 1 < capture.size() && capture[i + 1] == '[') {
+            size_t end = capture.find_first_of("ABCDEFGHJKmsu", i + 2);
+            if (end == std::string::npos) break;
+            if (capture[end] == 'm') {
+                std::vector<int> params;
+                std::stringstream ss(capture.substr(i + 2, end - i - 2));
+                std::string part;
+                while (std::getline(ss, part, ';')) params.push_back(part.empty() ? 0 : std::stoi(part));
+                if (params.empty()) params.push_back(0);
+                for (size_t k = 0; k < params.size(); ++k) {
+                    const int p = params[k];
+                    if (p == 0) fg = bg = -1;
+                    else if (p >= 30 && p <= 37) fg = p - 30;
+                    else if (p >= 90 && p <= 97) fg = p - 90 + 8;
+                    else if (p >= 40 && p <= 47) bg = p - 40;
+                    else if (p == 39) fg = -1;
+                    else if (p == 49) bg = -1;
+                    else if ((p == 38 || p == 48) && k + 4 < params.size() + 0 && params[k + 1] == 2) {
+                        const uint32_t rgb = (params[k + 2] << 16) | (params[k + 3] << 8) | params[k + 4];
+                        (p == 38 ? fg : bg) = PcColorOf(rgb);
+                        k += 4;
+                    } else if ((p == 38 || p == 48) && k + 2 < params.size() && params[k + 1] == 5) {
+                        (p == 38 ? fg : bg) = -3;  // not used: the tests run in 24-bit colour
+                        k += 2;
+                    }
+                }
+            }
+            i = end + 1;
+            continue;
+        }
+        size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+        char32_t cp = length == 1 ? c : c & (0x7F >> length);
+        for (size_t k = 1; k < length && i + k < capture.size(); ++k) cp = (cp << 6) | (capture[i + k] & 0x3F);
+        const int byte = Cp437FromCodePoint(cp);
+        row.push_back({byte < 0 ? '?' : byte, fg, bg});
+        i += length;
+    }
+    if (!row.empty()) grid.push_back(row);
+    return grid;
+}
+
+class Pane {
+public:
+    explicit Pane(const std::string& command, const std::string& workdir = "/tmp") {
+        socket_ = "vd-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++);
+        Tmux("-f /dev/null new-session -d -x 80 -y 25 -s main " +
+             Quote("cd " + workdir + " && env TERM=xterm-256color COLORTERM=truecolor " + command));
+        Tmux("set-option -g escape-time 0");
+        Tmux("set-option -g remain-on-exit on");
+    }
+    ~Pane() { Tmux("kill-server"); }
+
+    std::string Tmux(const std::string& args) const { return Shell("tmux -L " + socket_ + " " + args + " 2>&1"); }
+    void Keys(const std::string& keys) const { Tmux("send-keys -t main " + keys); }
+    void Literal(const std::string& text) const { Tmux("send-keys -t main -l " + Quote(text)); }
+
+    Grid Capture() const { return ParseCapture(Tmux("capture-pane -p -e -N -t main")); }
+    std::string Row(const Grid& g, int row) const {
+        std::string text;
+        if (row - 1 < static_cast<int>(g.size()))
+            for (const auto& cell : g[row - 1]) text.push_back(static_cast<char>(cell.Ch));
+        text.resize(80, ' ');
+        return text;
+    }
+    std::string Format(const std::string& variable) const {
+        std::string out = Tmux("display-message -p -t main " + Quote(variable));
+        while (!out.empty() && out.back() == '\n') out.pop_back();
+        return out;
+    }
+
+    // Waits until the screen shows the text at the row and column.
+    bool WaitFor(int row, int column, const std::string& text, int seconds = 10) const {
+        return WaitUntil([&] { return Row(Capture(), row).compare(column - 1, text.size(), text) == 0; }, seconds);
+    }
+    bool WaitUntil(const std::function<bool()>& done, int seconds = 10) const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return done();
+    }
+    std::string Dump() const {
+        std::string out;
+        const Grid g = Capture();
+        for (int r = 1; r <= 25; ++r) out += Row(g, r) + "\n";
+        return out;
+    }
+
+private:
+    std::string socket_;
+    static inline int counter_ = 0;
+};
+
+::testing::AssertionResult ShowsIn(const Pane& pane, int row, int column, const std::string& text, int fg, int bg) {
+    const Grid g = pane.Capture();
+    if (pane.Row(g, row).compare(column - 1, text.size(), text) != 0)
+        return ::testing::AssertionFailure() << "row " << row << " is \"" << pane.Row(g, row) << "\"";
+    for (size_t k = 0; k < text.size(); ++k) {
+        const ScreenCell& cell = g[row - 1][column - 1 + k];
+        if (cell.Fg != fg || cell.Bg != bg)
+            return ::testing::AssertionFailure() << "column " << column + k << " is " << cell.Fg << " on " << cell.Bg;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+const std::string kProgram = VD_PROGRAM;
+
+TEST(EndToEnd, WelcomeScreenThenIntroductionOnAKey) {
+    Pane pane(kProgram);
+    ASSERT_TRUE(pane.WaitFor(23, 28, " Press <Enter> to continue ")) << pane.Dump();
+    EXPECT_TRUE(ShowsIn(pane, 10, 38, "Welcome", 14, 1));
+    EXPECT_TRUE(ShowsIn(pane, 12, 40, "to", 14, 1));
+    EXPECT_TRUE(ShowsIn(pane, 14, 33, "VERDOLANTHIMARUS", 14, 1));
+    EXPECT_TRUE(ShowsIn(pane, 23, 28, " Press <Enter> to continue ", 11, 4));
+    EXPECT_TRUE(ShowsIn(pane, 2, 6, "\xDA\xC4", 0, 4)) << "the red panel's black single frame";
+    EXPECT_TRUE(ShowsIn(pane, 8, 25, "\xC9\xCD", 14, 1));
+    pane.Keys("x");
+    ASSERT_TRUE(pane.WaitFor(11, 24, "Verdolanthimarus not only provides")) << pane.Dump();
+    EXPECT_TRUE(ShowsIn(pane, 11, 24, "Verdolanthimarus not only provides", 14, 1));
+    EXPECT_TRUE(ShowsIn(pane, 1, 1, "\xB0\xB0\xB0", 7, 3));
+    EXPECT_TRUE(ShowsIn(pane, 19, 22, "\xB0", 11, 0)) << "the introduction box's shadow";
+}
+
+TEST(EndToEnd, CtrlCEndsTheProgramAndRestoresTheTerminal) {
+    char dir[] = "/tmp/vd-e2e-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    Pane pane("bash --norc --noprofile -i", dir);
+    ASSERT_TRUE(pane.WaitUntil([&] { return pane.Format("#{cursor_x}") != "0"; })) << pane.Dump();
+    // The subshell ignores Ctrl-C itself, so that it lives on to report how the program ended.
+    pane.Literal("(trap '' INT; stty -g > stty.before; " + kProgram + "; echo STATUS=$?; stty -g > stty.after)");
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(23, 28, " Press <Enter> to continue ")) << pane.Dump();
+    EXPECT_EQ(pane.Format("#{alternate_on}"), "1");
+    EXPECT_EQ(pane.Format("#{cursor_flag}"), "0");
+    pane.Keys("C-c");
+    ASSERT_TRUE(pane.WaitUntil([&] { return pane.Dump().find("STATUS=130") != std::string::npos; })) << pane.Dump();
+    EXPECT_EQ(pane.Format("#{alternate_on}"), "0");
+    EXPECT_EQ(pane.Format("#{cursor_flag}"), "1");
+    ASSERT_TRUE(pane.WaitUntil([&] {
+        struct stat st {};
+        return ::stat((std::string(dir) + "/stty.after").c_str(), &st) == 0 && st.st_size > 0;
+    }));
+    std::ifstream before(std::string(dir) + "/stty.before"), after(std::string(dir) + "/stty.after");
+    std::string b, a;
+    std::getline(before, b);
+    std::getline(after, a);
+    EXPECT_FALSE(b.empty());
+    EXPECT_EQ(a, b) << "the terminal modes are as they were";
+    Shell(std::string("rm -rf ") + dir);
+}
+
+TEST(EndToEnd, MainMenuQuitIntoTheShellAndBack) {
+    char dir[] = "/tmp/vd-e2e-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    Pane pane("env SHELL=/bin/sh PS1='SUBSHELL> ' " + kProgram + "; echo STATUS=$?; sleep 60", dir);
+    ASSERT_TRUE(pane.WaitFor(23, 28, " Press <Enter> to continue ")) << pane.Dump();
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(11, 24, "Verdolanthimarus not only provides")) << pane.Dump();
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(22, 18, "Please enter 1 or 2")) << pane.Dump();
+    pane.Literal("1");
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(4, 32, "[ MAIN PLANT MENU ]")) << pane.Dump();
+    EXPECT_TRUE(ShowsIn(pane, 6, 23, "         Annuals & Biennials        ", 15, 4));
+    EXPECT_TRUE(ShowsIn(pane, 25, 18, "They Flower Once A Year,Seed and Die. (Press A)", 15, 4));
+    pane.Keys("Up");
+    ASSERT_TRUE(pane.WaitFor(25, 36, "Quit to DOS")) << pane.Dump();
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(11, 36, "Version 1.4")) << pane.Dump();
+    EXPECT_TRUE(ShowsIn(pane, 10, 33, "VERDOLANTHIMARUS", 15, 1));
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitUntil([&] { return pane.Dump().find("SUBSHELL>") != std::string::npos; })) << pane.Dump();
+    EXPECT_EQ(pane.Format("#{alternate_on}"), "0");
+    EXPECT_EQ(pane.Dump().find("STATUS="), std::string::npos) << "the program waits for the shell";
+    pane.Literal("exit");
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitUntil([&] { return pane.Dump().find("STATUS=0") != std::string::npos; })) << pane.Dump();
+    EXPECT_EQ(pane.Format("#{cursor_flag}"), "1");
+    Shell(std::string("rm -rf ") + dir);
+}
+
+TEST(EndToEnd, ASmallPaneShowsAMessageUntilItGrows) {
+    Pane pane(kProgram);
+    ASSERT_TRUE(pane.WaitFor(23, 28, " Press <Enter> to continue ")) << pane.Dump();
+    pane.Tmux("resize-window -t main -x 60 -y 20");
+    ASSERT_TRUE(pane.WaitUntil([&] { return pane.Dump().find("at least 80x25") != std::string::npos; })) << pane.Dump();
+    pane.Tmux("resize-window -t main -x 80 -y 25");
+    ASSERT_TRUE(pane.WaitFor(23, 28, " Press <Enter> to continue ")) << pane.Dump();
+    EXPECT_TRUE(ShowsIn(pane, 14, 33, "VERDOLANTHIMARUS", 14, 1));
+}
+
+TEST(EndToEnd, WithoutATerminalItSaysSoAndEnds) {
+    const std::string out = Shell(kProgram + " </dev/null 2>/tmp/vd-e2e-stderr; echo \"STATUS=$?\"");
+    EXPECT_EQ(out, "STATUS=1\n") << "nothing, no escape sequence, on standard output";
+    std::ifstream err("/tmp/vd-e2e-stderr");
+    std::string message;
+    std::getline(err, message);
+    EXPECT_NE(message.find("needs an interactive terminal"), std::string::npos) << message;
+    ::unlink("/tmp/vd-e2e-stderr");
+}
+
+}  // namespace
