@@ -1,0 +1,95 @@
+#include "data/reference_catalog.hpp"
+#include "screen/boxes.hpp"
+#include "sections/sections.hpp"
+
+// Every page of the border file, then the suggestion box: one key for each.
+void ShowBorderPages(Program& p);
+void ShowBorderSuggestions(Program& p);
+
+namespace {
+
+struct Placed {
+    int Row;
+    int Column;
+    const char* Text;
+};
+
+constexpr Placed kSuggestions[] = {
+    {6, 8, "Try These"},
+    {7, 10, "*****"},
+    {8, 7, "Ageratum - Blue,Pink,White"},
+    {9, 7, "Alyssum - Blue,White"},
+    {10, 7, "Celosia - Red,Yellow"},
+    {11, 7, "Dwarf Dahlia - Various"},
+    {12, 7, "Dianthus - Pink,White,Red"},
+    {13, 7, "Gazania - White,Red"},
+    {14, 7, "Marigold - Gold"},
+    {15, 7, "Pansies - Various "},
+    {16, 7, "Phlox - Pink,Crimson"},
+    {17, 7, "Primula - Various"},
+    {18, 7, "Viola - Various"},
+    {19, 7, "Zinnia - Various"},
+};
+
+}  // namespace
+
+void ShowBorderPages(Program& p) {
+    RecordSeries pages;
+    pages.FileName = ReferenceName::Border;
+    pages.RecordLength = FindReferenceFile(ReferenceName::Border)->RecordLength;
+    pages.FirstLineOffset = 0;
+    pages.LineLength = 44;
+    pages.Records = 0;  // as many pages as the file has whole records
+    pages.FirstRow = 7;
+    pages.Column = 20;
+    pages.Foreground = 14;
+    pages.Background = 1;
+    // A missing file has had its notice and then shows no page.
+    PageRecordSeries(p, p.File, pages);
+}
+
+void ShowBorderSuggestions(Program& p) {
+    p.Screen.SetForeground(15);
+    for (const Placed& text : kSuggestions) WriteAt(p, text.Row, text.Column, text.Text);
+    WaitKey(p);
+}
+
+void RunBorderPlants(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    s.MenuKind = 4;
+    s.BoxHeight = 20;
+    s.BoxWidth = 60;
+    s.FrameStyle = 2;
+    s.BoxForeground = 1;
+    s.ShadowFlag = 0;
+    s.BoxBackground = 4;
+    s.ShadowColor = 1;
+    p.Screen.SelectPages(1, 1);
+    FillBackground(p);
+    DrawCenteredBox(p);
+    p.Screen.SetColor(14, 4);
+    CenterText(p, 2, "[BORDER PLANTS]");
+
+    s.BoxHeight = 15;
+    s.BoxWidth = 50;
+    s.FrameStyle = 4;
+    s.BoxForeground = 4;
+    s.ShadowFlag = 0;
+    s.BoxBackground = 1;
+    s.ShadowColor = 0;
+    p.Screen.SelectPages(1, 1);
+    DrawCenteredBox(p);
+    p.Screen.SetColor(12, 1);
+    // Stays on the screen under every page.
+    WriteAt(p, 18, 40, "Press <Return> to Continue");
+
+    ShowBorderPages(p);
+
+    s.BoxHeight = 15;
+    s.BoxWidth = 30;
+    s.ShadowFlag = 1;
+    s.BoxBackground = 0;
+    s.BoxForeground = 15;
+    DrawBoxAt(p, 5, 5, 4);
+    ShowBorderSuggestions(p);
+}

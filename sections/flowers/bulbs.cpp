@@ -1,0 +1,123 @@
+#include "data/reference_catalog.hpp"
+#include "screen/boxes.hpp"
+#include "screen/menu_selector.hpp"
+#include "sections/sections.hpp"
+
+// The planting guide's labels, and the values of record BulbNumber of the bulb file beside
+// them. The record leaves the foreground at 13 and the file closed.
+void ShowPlantingGuide(Program& p);
+void ShowBulbRecord(Program& p);
+
+namespace {
+
+struct GuideText {
+    int Row;
+    int Column;
+    int Foreground;
+    const char* Text;
+};
+
+// All on black, the guide box's background.
+constexpr GuideText kPlantingGuide[] = {
+    {4, 40, 10, "[PLANTING GUIDE]"},
+    {14, 28, 14, "  +++++ * +++++ * +++++ * +++++ * +++++ * "},
+    {15, 38, 10, "Bulbs, Tubers & Corms"},
+    {7, 30, 12, "Name:"},
+    {7, 52, 12, "Height:"},
+    {9, 30, 12, "Blooms:"},
+    {10, 50, 12, "Plant Depth:"},
+    {11, 30, 12, "Colors:"},
+};
+
+// The entry number is the record number in the bulb file.
+constexpr const char* kBulbList[] = {
+    "1. Amaryllis",   "2. Anemone",  "3. Begonia",     "4. Crocus",          "5. Cyclamen",
+    "6. Daffodil",    "7. Dahlia",   "8. Freesia",     "9. Fritillary",      "10. Gladiola",
+    "11. Hyacinth",   "12. Iris",    "13. Lily",       "14. Muscari",        "15. Ornithogalum",
+    "16. Ranunculus", "17. Sparaxis", "18. Tulip",     "19. MAIN MENU",
+};
+
+constexpr int kFirstListRow = 4;
+constexpr int kMainMenuEntry = 19;
+
+struct BulbField {
+    int Offset;
+    int Width;
+    int Row;
+    int Column;
+};
+
+// In the order they are written: name, height, blooms, colors, plant depth.
+constexpr BulbField kBulbFields[] = {
+    {0, 15, 7, 37}, {15, 9, 7, 60}, {24, 8, 9, 39}, {38, 12, 11, 39}, {32, 6, 10, 64},
+};
+
+constexpr int kNotesOffset = 50;
+constexpr int kNotesWidth = 39;
+constexpr int kNotesLines = 5;
+constexpr int kNotesRow = 17;
+constexpr int kNotesColumn = 30;
+
+void DrawBulbScreen(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    s.MenuKind = 5;
+    s.ShadowColor = 1;
+    s.BoxBackground = 0;
+    p.Screen.SelectPages(1, 1);
+    // The shade repaints every cell, so the screen needs no clearing first.
+    FillBackground(p);
+    s.BoxHeight = 18;
+    s.BoxWidth = 45;
+    s.BoxForeground = 3;
+    s.ShadowFlag = 1;
+    s.BoxBackground = 0;
+    DrawBoxAt(p, 4, 26, 1);
+    ShowPlantingGuide(p);
+    s.TextColor = 14;
+    p.Screen.SetForeground(14);
+    s.BoxHeight = 21;
+    s.BoxWidth = 18;
+    DrawBoxAt(p, 2, 3, 2);
+    p.Screen.SetColor(14, 0);
+    PrintAtColumn6(p, 2, "[BULBS/TUBERS]");
+    int row = kFirstListRow;
+    for (const char* entry : kBulbList) PrintAtColumn6(p, static_cast<float>(row++), entry);
+}
+
+}  // namespace
+
+void ShowPlantingGuide(Program& p) {
+    for (const GuideText& text : kPlantingGuide) {
+        p.Screen.SetColor(text.Foreground, 0);
+        WriteAt(p, text.Row, text.Column, text.Text);
+    }
+}
+
+void ShowBulbRecord(Program& p) {
+    const std::string_view name = ReferenceName::Bulb;
+    // A missing file has had its notice already; the labels then stay without values.
+    if (OpenReferenceFile(p, p.File, name, FindReferenceFile(name)->RecordLength)) {
+        ReadRecord(p.File, p.State.BulbNumber);
+        p.Screen.SetColor(15, 0);
+        for (const BulbField& field : kBulbFields)
+            WriteLineAt(p, field.Row, field.Column, RecordText(p.File, field.Offset, field.Width));
+        p.Screen.SetColor(14, 0);
+        for (int line = 0; line < kNotesLines; ++line)
+            WriteLineAt(p, kNotesRow + line, kNotesColumn,
+                        RecordText(p.File, kNotesOffset + kNotesWidth * line, kNotesWidth));
+    }
+    p.Screen.SetForeground(13);
+    CloseReferenceFile(p.File);
+}
+
+void RunBulbs(Program& p) {
+    for (;;) {
+        DrawBulbScreen(p);
+        MenuSelector(p);
+        const int entry = RoundHalfEven(p.Drawing.MenuChoice);
+        if (entry == kMainMenuEntry) return;
+        p.State.BulbNumber = static_cast<float>(entry);
+        ShowBulbRecord(p);
+        WaitKey(p);
+    }
+}

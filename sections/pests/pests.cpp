@@ -1,0 +1,154 @@
+#include "data/reference_catalog.hpp"
+#include "screen/boxes.hpp"
+#include "screen/menu_selector.hpp"
+#include "sections/sections.hpp"
+
+namespace {
+
+constexpr float kPestsMenuKind = 40;
+
+// The title cascade: each box waits a moment, then appears over the one before it.
+struct TitleBox {
+    int PauseCounts;
+    int Background;
+    int Top;
+    int Left;
+};
+
+constexpr TitleBox kTitleBoxes[] = {
+    {1500, 2, 3, 6}, {1000, 4, 5, 12}, {1000, 3, 7, 18}, {1000, 0, 9, 24}, {1000, 9, 11, 32}, {1000, 14, 13, 40},
+};
+
+struct Label {
+    int Row;
+    int Column;
+    int Background;
+    const char* Text;
+};
+
+// The first five stand on the top frame lines of their boxes; the last four words sit inside
+// the last box, yellow on its own brown.
+constexpr Label kTitleLabels[] = {
+    {3, 10, 2, "Thrips"},  {5, 16, 4, "Aphids"}, {7, 21, 3, "Cutworms"}, {9, 28, 0, "Slugs"},
+    {11, 36, 9, "Earwigs"}, {14, 44, 14, "Insects"}, {15, 46, 14, "and"}, {16, 45, 14, "other"},
+    {17, 45, 14, "Pests"},
+};
+
+// The problems, one a row; an entry's number is its record in the pests file.
+constexpr int kProblems = 16;
+constexpr int kMainMenuEntry = kProblems + 1;
+constexpr int kProblemListFirstRow = 5;
+constexpr int kProblemListColumn = 7;
+constexpr const char* kProblemList[kMainMenuEntry] = {
+    "Beatles", "Black Spot", "Caterpillar", "Earwig",   "Fungus", "Lace Bug",   "Leaftiers", "Mealybug",  "Mildew",
+    "Mites",   "Mold",       "Rust",        "Scale",    "Slugs",  "Spittlebug", "Thrips",    "MAIN MENU",
+};
+
+// Five lines each of symptoms and of remedies; the first 15 bytes of a record name the
+// problem for whoever edits the file and are not shown.
+struct LineRun {
+    int Offset;
+    int FirstRow;
+    int Foreground;
+    int Background;
+};
+constexpr int kLineWidth = 44;
+constexpr int kLinesPerRun = 5;
+constexpr int kRecordColumn = 27;
+constexpr LineRun kSymptoms{15, 5, 14, 1};
+constexpr LineRun kRemedies{235, 15, 4, 2};
+
+void ShowTitleScreen(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    s.MenuKind = kPestsMenuKind;
+    p.Screen.Clear();
+    s.ShadowColor = 3;
+    FillBackground(p);
+    s.BoxHeight = 5;
+    s.BoxWidth = 12;
+    s.BoxForeground = 14;
+    for (const auto& box : kTitleBoxes) {
+        Pause(p, box.PauseCounts);
+        s.BoxBackground = static_cast<float>(box.Background);
+        DrawBoxAt(p, static_cast<float>(box.Top), static_cast<float>(box.Left), 1);
+    }
+    for (const auto& label : kTitleLabels) {
+        p.Screen.SetColor(14, label.Background);
+        WriteLineAt(p, label.Row, label.Column, label.Text);
+    }
+    p.Screen.SetColor(4, 3);
+    WriteLineAt(p, 14, 58, "....and hopefully");
+    WriteLineAt(p, 15, 60, "a few remedies");
+    s.BoxHeight = 2;
+    s.BoxWidth = 33;
+    s.BoxBackground = 1;
+    p.Screen.SetColor(14, 1);
+    DrawBoxAt(p, 21, 24, 4);
+    CenterText(p, 22, "Press <Return> To Continue");
+    WaitKey(p);
+    p.Screen.Clear();
+}
+
+// Draws the empty symptoms and remedies boxes beside the problem list and returns the entry
+// chosen, 1 to 17.
+int SelectProblem(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    s.ShadowColor = 3;
+    FillBackground(p);
+    s.BoxHeight = 7;
+    s.BoxWidth = 52;
+    s.BoxBackground = 1;
+    DrawBoxAt(p, 3, 22, 1);
+    p.Screen.SetColor(14, 1);
+    WriteLineAt(p, 3, 45, "Symptoms");
+    s.BoxHeight = 8;
+    s.BoxWidth = 52;
+    s.BoxBackground = 2;
+    DrawBoxAt(p, 13, 22, 1);
+    p.Screen.SetColor(4, 2);
+    WriteLineAt(p, 13, 41, "Suggested Remedies");
+    s.BoxHeight = 19;
+    s.BoxWidth = 13;
+    s.BoxBackground = 2;
+    DrawBoxAt(p, 3, 5, 4);
+    p.Screen.SetColor(4, 2);
+    WriteLineAt(p, 3, 9, "Problem");
+    p.Screen.SetForeground(0);
+    int row = kProblemListFirstRow;
+    for (const char* entry : kProblemList) WriteLineAt(p, row++, kProblemListColumn, entry);
+    p.Screen.SetColor(14, 1);
+    PrintAtColumn32(p, 24, "    Press <Return> to Continue    ");
+    MenuSelector(p);
+    return RoundHalfEven(s.MenuChoice);
+}
+
+void WriteLineRun(Program& p, const LineRun& run) {
+    p.Screen.SetColor(run.Foreground, run.Background);
+    for (int line = 0; line < kLinesPerRun; ++line)
+        WriteLineAt(p, run.FirstRow + line, kRecordColumn, RecordText(p.File, run.Offset + kLineWidth * line, kLineWidth));
+}
+
+// Writes the record of PestNumber into the two boxes of the working screen.
+void ShowPestRecord(Program& p) {
+    const ReferenceFileInfo& pests = *FindReferenceFile(ReferenceName::Pests);
+    if (OpenReferenceFile(p, p.File, pests.Name, pests.RecordLength)) {
+        ReadRecord(p.File, p.State.PestNumber);
+        WriteLineRun(p, kSymptoms);
+        WriteLineRun(p, kRemedies);
+    }
+    CloseReferenceFile(p.File);
+}
+
+}  // namespace
+
+void RunPests(Program& p) {
+    ShowTitleScreen(p);
+    for (;;) {
+        const int entry = SelectProblem(p);
+        if (entry == kMainMenuEntry) return;
+        p.State.PestNumber = static_cast<float>(entry);
+        ShowPestRecord(p);
+        WaitKey(p);
+        p.Screen.Clear();
+    }
+}

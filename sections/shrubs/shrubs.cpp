@@ -1,0 +1,160 @@
+#include "data/reference_catalog.hpp"
+#include "screen/boxes.hpp"
+#include "screen/menu_selector.hpp"
+#include "sections/sections.hpp"
+
+namespace {
+
+struct Placed {
+    int Row;
+    int Column;
+    const char* Text;
+};
+
+constexpr float kShrubMenuKind = 7;
+
+constexpr Placed kOpeningTexts[] = {
+    {6, 0, "SHRUBS"},
+    {8, 0, "  There is more than 180 different"},
+    {9, 0, "types of shrub and at least 250"},
+    {10, 0, "varieties."},
+    {18, 0, "Press any key to continue:"},
+};
+
+constexpr Placed kZoneLegend[] = {
+    {3, 6, "(1)NW (2)SW"},
+    {4, 6, "(3)MW (4)S"},
+    {5, 6, "(5)NE (6)SE"},
+};
+
+// The entry number is the record number in the shrubs file; the last entry leaves.
+constexpr Placed kShrubList[] = {
+    {10, 6, "Aucuba"},    {11, 6, "Beauty Bush"}, {12, 6, "Camellia"},    {13, 6, "Fuschia"},
+    {14, 6, "Forsythia"}, {15, 6, "Gardenia"},    {16, 6, "Hebe"},        {17, 6, "Hibiscus"},
+    {18, 6, "Honeysuckle"}, {19, 6, "Hydrangea"}, {20, 6, "Jasmine"},     {21, 6, "**MAIN MENU**"},
+};
+constexpr int kMainMenuEntry = 12;
+
+constexpr Placed kListHeading = {8, 8, "[SHRUBS]"};
+constexpr Placed kSelectPrompt[] = {
+    {19, 40, "Please select a shrub"},
+    {20, 43, "& press <Enter>"},
+};
+
+// A shrub record: a heading and eleven lines of forty-five.
+constexpr int kHeadingWidth = 25;
+constexpr int kHeadingRow = 5;
+constexpr int kHeadingColumn = 36;
+constexpr int kTextLines = 11;
+constexpr int kTextWidth = 45;
+constexpr int kTextFirstRow = 7;
+constexpr int kTextColumn = 21;
+constexpr int kPromptRow = 19;
+constexpr int kPromptColumn = 21;
+
+// A box that grows from 1 x 31 to 13 x 43 cells, each step drawn over the one before.
+void ShowOpening(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    s.MenuKind = kShrubMenuKind;
+    p.Screen.Clear();
+    s.BoxBackground = 3;
+    for (int n = 1; n <= 13; ++n) {
+        s.BoxHeight = static_cast<float>(n);
+        s.BoxWidth = static_cast<float>(30 + n);
+        s.FrameStyle = 2;
+        DrawCenteredBox(p);
+    }
+    p.Screen.SetColor(1, 3);
+    for (const auto& text : kOpeningTexts) CenterText(p, static_cast<float>(text.Row), text.Text);
+    WaitKey(p);
+}
+
+// Draws the list screen and returns the entry taken.
+int ChooseShrub(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    p.Screen.Clear();
+    s.ShadowFlag = 0;
+    s.ShadowColor = 1;
+    s.BoxBackground = 0;
+    p.Screen.SelectPages(1, 1);
+    FillBackground(p);
+
+    s.BoxHeight = 3;
+    s.BoxWidth = 12;
+    s.ShadowFlag = 1;
+    s.BoxForeground = 1;
+    DrawBoxAt(p, 2, 5, 2);
+    s.BoxHeight = 18;
+    s.BoxWidth = 45;
+    s.FrameStyle = 1;
+    s.BoxForeground = 3;
+    s.ShadowFlag = 1;
+    s.BoxBackground = 0;
+    DrawBoxAt(p, 3, 26, 1);
+    s.TextColor = 14;
+    p.Screen.SetForeground(14);
+    s.BoxHeight = 14;
+    s.BoxWidth = 16;
+    DrawBoxAt(p, 8, 3, 2);
+
+    p.Screen.SetColor(14, 0);
+    WriteAt(p, 2, 9, "Zones");
+    p.Screen.SetColor(15, 0);
+    for (const auto& text : kZoneLegend) WriteAt(p, text.Row, text.Column, text.Text);
+    p.Screen.SetColor(14, 0);
+    WriteAt(p, kListHeading.Row, kListHeading.Column, kListHeading.Text);
+    for (const auto& entry : kShrubList) WriteAt(p, entry.Row, entry.Column, entry.Text);
+    for (const auto& text : kSelectPrompt) WriteAt(p, text.Row, text.Column, text.Text);
+
+    MenuSelector(p);
+    return static_cast<int>(s.MenuChoice);
+}
+
+void ShowShrubRecord(Program& p, float shrub) {
+    const std::string_view file = ReferenceName::Shrubs;
+    if (OpenReferenceFile(p, p.File, file, FindReferenceFile(file)->RecordLength)) {
+        ReadRecord(p.File, shrub);
+        WriteLineAt(p, kHeadingRow, kHeadingColumn, RecordText(p.File, 0, kHeadingWidth));
+        for (int i = 0; i < kTextLines; ++i)
+            WriteLineAt(p, kTextFirstRow + i, kTextColumn, RecordText(p.File, kHeadingWidth + kTextWidth * i, kTextWidth));
+        CloseReferenceFile(p.File);
+    }
+    // The prompt that follows goes under the text, wherever the record left the cursor.
+    p.Screen.Locate(kPromptRow, kPromptColumn);
+}
+
+// The record screen stands in the red the list's selector leaves, so the screen outside the
+// two boxes is red.
+void ShowShrubScreen(Program& p, int shrub) {
+    DrawingSettings& s = p.Drawing;
+    p.Screen.Clear();
+    s.BoxHeight = 18;
+    s.BoxWidth = 65;
+    s.FrameStyle = 2;
+    s.ShadowFlag = 0;
+    DrawCenteredBox(p);
+    s.BoxHeight = 16;
+    s.BoxWidth = 60;
+    s.FrameStyle = 4;
+    s.ShadowFlag = 0;
+    s.BoxBackground = 1;
+    DrawCenteredBox(p);
+    s.TextColor = 14;
+    p.Screen.SetForeground(14);
+    ShowShrubRecord(p, static_cast<float>(shrub));
+    p.Screen.Write("Press any key to continue");
+    WaitKey(p);
+}
+
+void ShrubMenu(Program& p) {
+    ShowOpening(p);
+    for (;;) {
+        const int shrub = ChooseShrub(p);
+        if (shrub == kMainMenuEntry) return;
+        ShowShrubScreen(p, shrub);
+    }
+}
+
+}  // namespace
+
+void RunShrubs(Program& p) { ShrubMenu(p); }

@@ -1,0 +1,214 @@
+#include <optional>
+
+#include "data/reference_catalog.hpp"
+#include "screen/boxes.hpp"
+#include "screen/menu_selector.hpp"
+#include "sections/sections.hpp"
+#include "sections/trees/tree_records.hpp"
+
+namespace {
+
+struct Placed {
+    int Row;
+    int Column;
+    const char* Text;
+};
+
+constexpr float kTreeMenuKind = 8;
+
+constexpr Placed kTreeMenuEntries[] = {
+    {10, 31, "Selecting the site"}, {11, 31, "Planting Time"},       {12, 31, "Trees for blossoms"},
+    {13, 31, "Trees for shade"},    {14, 31, "Trees with problems"}, {15, 36, "MAIN MENU"},
+};
+
+enum TreeMenuEntry { kSite = 1, kPlanting, kBlossoms, kShade, kProblems, kMainMenu };
+
+// Both lists stand in three columns of six rows, the number and its blanks part of the text.
+constexpr int kListFirstRow = 7;
+constexpr int kListColumns[3] = {14, 33, 53};
+
+struct TreeList {
+    const char* Heading;
+    std::string_view FileName;
+    bool WithZoneLine;
+    const char* Names[18];
+};
+
+constexpr TreeList kFloweringTrees = {
+    "[ FLOWERING TRESS ]",
+    ReferenceName::Trees,
+    true,
+    {"1.  Almond", "2.  Apricot", "3.  Cherry", "4.  Coral", "5.  Crab Apple", "6.  Crape Myrtle",
+     "7.  Dogwood", "8.  Golden Chain", "9.  Jacaranda", "10.  Magnolia", "11,  Melia", "12.  Parrotia",
+     "13.  Redbud", "14.  Shadblow", "15.  Silverbell", "16.  Smoke", "17.  Snowball", "18.  Stewartia"},
+};
+
+constexpr TreeList kShadeTrees = {
+    "[ SHADE TREES ]",
+    ReferenceName::ShadeTrees,
+    false,
+    {"1.  Ash", "2.  Beech", "3.  Birch", "4.  Dove", "5.  Hackberry", "6.  Hawthorn",
+     "7.   Honey Locust", "8.   Hornbeam", "9.   Katsura", "10.  Maple", "11.  Oak", "12.  Plane (London)",
+     "13.  Paulownia", "14.  Poplar", "15.  Sourwood", "16.  Walnut", "17.  Willow", "18.  Zelkova"},
+};
+
+constexpr Placed kReturnLine = {14, 31, "99. Return to Tree Menu"};
+constexpr Placed kNumberPrompt = {20, 29, "Please select a number. "};
+constexpr int kAnswerRow = 21;
+constexpr int kAnswerColumn = 37;
+
+// Where a list sends the user when it ends.
+enum class ListExit { TreeMenu, MainMenu };
+
+void DrawTreeMenu(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    s.MenuKind = kTreeMenuKind;
+    s.BoxHeight = 20;
+    s.BoxWidth = 60;
+    s.FrameStyle = 2;
+    s.BoxForeground = 1;
+    s.ShadowFlag = 0;
+    s.BoxBackground = 4;
+    s.ShadowColor = 2;
+    p.Screen.SelectPages(1, 1);
+    FillBackground(p);
+    s.ShadowColor = 4;
+    DrawCenteredBox(p);
+
+    s.BoxHeight = 8;
+    s.BoxWidth = 27;
+    s.FrameStyle = 4;
+    s.BoxForeground = 4;
+    s.ShadowFlag = 0;
+    s.BoxBackground = 1;
+    DrawBoxAt(p, 8, 28, 1);
+    p.Screen.SetForeground(14);
+    CenterText(p, 7, "[TREES]");
+    for (const auto& entry : kTreeMenuEntries) WriteAt(p, entry.Row, entry.Column, entry.Text);
+}
+
+// The frame the site and planting pages are written into. Every entry draws it; the lists
+// and the problems topic clear it away at once.
+void DrawPageFrame(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    s.ShadowColor = 4;
+    s.BoxBackground = 1;
+    s.TextColor = 14;
+    s.BoxForeground = 3;
+    s.BoxWidth = 70;
+    s.BoxHeight = 20;
+    DrawCenteredBox(p);
+    s.BoxHeight = 12;
+    s.BoxWidth = 60;
+    DrawBoxAt(p, 5, 10, 1);
+    p.Screen.SetForeground(14);
+    CenterText(p, 20, "Press any key to continue");
+}
+
+void WriteTreeNames(Program& p, const TreeList& list) {
+    for (int i = 0; i < 18; ++i) WriteAt(p, kListFirstRow + i % 6, kListColumns[i / 6], list.Names[i]);
+}
+
+// The list box and the answer box, in the current frame colour and shadow colour.
+void DrawListBoxes(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    s.BoxBackground = 5;
+    s.BoxHeight = 12;
+    s.BoxWidth = 60;
+    DrawBoxAt(p, 3, 10, 1);
+    s.BoxHeight = 2;
+    s.BoxWidth = 30;
+    DrawBoxAt(p, 19, 25, 4);
+}
+
+// The list texts and the question; returns the number typed.
+float AskForTree(Program& p, const TreeList& list, int promptColor) {
+    p.Screen.SetForeground(0);
+    CenterText(p, 3, list.Heading);
+    WriteTreeNames(p, list);
+    p.Screen.SetForeground(11);
+    WriteAt(p, kReturnLine.Row, kReturnLine.Column, kReturnLine.Text);
+    p.Screen.SetForeground(promptColor);
+    WriteAt(p, kNumberPrompt.Row, kNumberPrompt.Column, kNumberPrompt.Text);
+    p.Screen.Locate(kAnswerRow, kAnswerColumn);
+    return ReadNumber(p);
+}
+
+// A typed number is compared as typed: 99.5 is no return but the record it rounds to.
+std::optional<ListExit> ExitFor(Program& p, float answer) {
+    if (answer == 99) {
+        p.Screen.Clear();
+        return ListExit::TreeMenu;
+    }
+    if (answer == 0) return ListExit::MainMenu;
+    return std::nullopt;
+}
+
+ListExit ShowFloweringTrees(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    for (;;) {
+        // Red shade when coming from the tree menu, green after a tree record.
+        p.Screen.Clear();
+        FillBackground(p);
+        s.BoxBackground = 4;
+        s.TextColor = 14;
+        s.BoxForeground = 3;
+        s.BoxWidth = 70;
+        s.BoxHeight = 20;
+        DrawCenteredBox(p);
+        DrawListBoxes(p);
+        s.TextColor = 0;
+        const float answer = AskForTree(p, kFloweringTrees, 0);
+        if (const auto exit = ExitFor(p, answer)) return *exit;
+        ShowTreeRecord(p, kFloweringTrees.FileName, answer, kFloweringTrees.WithZoneLine);
+    }
+}
+
+ListExit ShowShadeTrees(Program& p) {
+    DrawingSettings& s = p.Drawing;
+    for (;;) {
+        // No fill: the cleared screen is blue after the tree menu, magenta after a tree record.
+        p.Screen.Clear();
+        DrawListBoxes(p);
+        s.TextColor = 14;
+        p.Screen.SetForeground(14);
+        const float answer = AskForTree(p, kShadeTrees, 14);
+        if (const auto exit = ExitFor(p, answer)) return *exit;
+        ShowTreeRecord(p, kShadeTrees.FileName, answer, kShadeTrees.WithZoneLine);
+    }
+}
+
+void TreeMenu(Program& p) {
+    for (;;) {
+        // Nothing survives a return to the tree menu.
+        ResetProgramState(p);
+        DrawTreeMenu(p);
+        p.Drawing.TextColor = 14;
+        p.Screen.SetForeground(14);
+        MenuSelector(p);
+        DrawPageFrame(p);
+        switch (static_cast<int>(p.Drawing.MenuChoice)) {
+        case kSite:
+            ShowTreeTopic(p, TreeTopic::Site);
+            break;
+        case kPlanting:
+            ShowTreeTopic(p, TreeTopic::Planting);
+            break;
+        case kBlossoms:
+            if (ShowFloweringTrees(p) == ListExit::MainMenu) return;
+            break;
+        case kShade:
+            if (ShowShadeTrees(p) == ListExit::MainMenu) return;
+            break;
+        case kProblems:
+            ShowTreeTopic(p, TreeTopic::Problems);
+            break;
+        default:
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void RunTrees(Program& p) { TreeMenu(p); }

@@ -1,0 +1,78 @@
+#pragma once
+// Fixtures shared by the flower section tests: small plant, bulb and border files, and a
+// terminal that keeps the screen as it stood at each pause.
+#include <string>
+#include <vector>
+
+#include "test_support.hpp"
+
+inline constexpr int kPlantLength = 359;
+inline constexpr int kBulbLength = 245;
+inline constexpr int kBorderLength = 440;
+
+// A file of records 1 to count, record n named "<prefix> <n>" in its first field.
+inline void WriteNamedRecords(const ScopedWorkingDirectory& dir, const std::string& file, const std::string& prefix,
+                              int count, int length) {
+    std::string bytes;
+    for (int n = 1; n <= count; ++n) bytes += Record(prefix + " " + std::to_string(n), length);
+    dir.WriteFile(file, bytes);
+}
+
+// A field in a record and where the screen shows it.
+struct ShownField {
+    const char* What;
+    int Offset;
+    int Width;
+    int Row;
+    int Column;
+};
+
+// A record in which every shown field is filled with a letter of its own and every other byte
+// is '#', so that a field at the wrong place, of the wrong width or from the wrong bytes shows.
+inline std::string DistinctRecord(const std::vector<ShownField>& fields, int length) {
+    std::string record(static_cast<size_t>(length), '#');
+    for (size_t i = 0; i < fields.size(); ++i)
+        record.replace(static_cast<size_t>(fields[i].Offset), static_cast<size_t>(fields[i].Width),
+                       std::string(static_cast<size_t>(fields[i].Width), static_cast<char>('A' + i)));
+    return record;
+}
+
+// True when no cell of the active page holds the character.
+inline bool NowhereOnScreen(const Harness& h, char ch) {
+    for (int row = 1; row <= kRows; ++row)
+        for (int column = 1; column <= kColumns; ++column)
+            if (h.Ch(row, column) == static_cast<unsigned char>(ch)) return false;
+    return true;
+}
+
+// A scripted terminal that also keeps every frame presented at a pause.
+class PauseWatchingTerminal : public ScriptedTerminal {
+public:
+    void Pause(int counts) override {
+        ScriptedTerminal::Pause(counts);
+        AtPauses.push_back(LastFrame());
+    }
+    std::vector<Page> AtPauses;
+};
+
+inline std::string PageText(const Page& page, int row, int column, int length) {
+    std::string text;
+    for (int c = column; c < column + length && c <= kColumns; ++c)
+        text.push_back(static_cast<char>(page[row - 1][c - 1].Char));
+    return text;
+}
+
+inline ::testing::AssertionResult PageShows(const Page& page, int row, int column, const std::string& text, int fg,
+                                            int bg) {
+    const std::string found = PageText(page, row, column, static_cast<int>(text.size()));
+    if (found != text)
+        return ::testing::AssertionFailure() << "row " << row << " column " << column << " holds \"" << found
+                                             << "\", not \"" << text << "\"";
+    for (int c = column; c < column + static_cast<int>(text.size()); ++c) {
+        const uint8_t attr = page[row - 1][c - 1].Attr;
+        if ((attr & 15) != fg || ((attr >> 4) & 7) != bg)
+            return ::testing::AssertionFailure() << "row " << row << " column " << c << " is " << (attr & 15)
+                                                 << " on " << ((attr >> 4) & 7) << ", not " << fg << " on " << bg;
+    }
+    return ::testing::AssertionSuccess();
+}
