@@ -79,14 +79,15 @@ INSTANTIATE_TEST_SUITE_P(Topics, LawnSeriesTopic,
 TEST(LawnSeries, ShortFileStillAsksForEveryPageAndShowsBlanks) {
     ScopedWorkingDirectory dir;
     dir.WriteFile("weed.dat", PagesFile(1));  // any letter case is found
-    Harness h;
-    h.AsMainMenuLeftIt();
-    h.Term.Push({Key{' '}, Key{' '}, Key{' '}});
-    EXPECT_FALSE(h.Run([&] { ShowLawnSeries(h.P, LawnSeries::Weeds); }));
-    EXPECT_EQ(h.Term.Reads(), 3);
-    EXPECT_TRUE(h.Shows(11, 11, std::string(60, ' '), 9, 0)) << "a page past the end is blank";
-    h.Term.Push(Key{' '});
-    EXPECT_TRUE(h.Run([&] { ShowLawnSeries(h.P, LawnSeries::Weeds); }));
+    Harness three;
+    three.Term.Push(std::vector<Key>(3, Key{' '}));
+    EXPECT_FALSE(three.Run([&] { ShowLawnSeries(three.P, LawnSeries::Weeds); }));
+    EXPECT_TRUE(three.Shows(11, 11, std::string(60, ' '), 9, 0)) << "a page past the end is blank";
+
+    Harness four;
+    four.Term.Push(std::vector<Key>(4, Key{' '}));
+    EXPECT_TRUE(four.Run([&] { ShowLawnSeries(four.P, LawnSeries::Weeds); }));
+    EXPECT_EQ(four.Term.KeysLeft(), 0u);
 }
 
 // ---- the diseases list ----

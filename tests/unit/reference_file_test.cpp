@@ -1,0 +1,147 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "data/reference_catalog.hpp"
+#include "data/reference_file.hpp"
+#include "test_support.hpp"
+
+namespace {
+
+std::string ThreeRecords() { return Record("first", 10) + Record("second", 10) + Record("third", 10) + "part"; }
+
+TEST(ReferenceFile, CountsWholeRecordsAndReadsThemByRoundedNumber) {
+    ScopedWorkingDirectory dir;
+    dir.WriteFile("Test.DAT", ThreeRecords());
+    ReferenceFile file;
+    ASSERT_TRUE(file.Open("Test.DAT", 10));
+    EXPECT_EQ(file.RecordCount(), 3) << "the partial record at the end is not one";
+    const std::pair<float, std::string> reads[] = {{1, "first     "}, {2.5f, "second    "}, {3.5f, "          "},
+                                                   {2.4f, "second    "}, {3, "third     "}, {0, "          "},
+                                                   {-1, "          "}, {4, "          "}, {1e30f, "          "},
+                                                   {0.6f, "first     "}};
+    for (const auto& [number, text] : reads) {
+        file.ReadRecord(number);
+        EXPECT_EQ(file.RecordText(0, 10), text) << number;
+    }
+    file.ReadRecord(1);
+    EXPECT_EQ(file.RecordText(3, 4), "st  ") << "a field is its full width, padding included";
+    EXPECT_EQ(file.RecordText(8, 5), "     ") << "nothing past the record";
+}
+
+TEST(ReferenceFile, ReadingAgainSeesAChangeMadeInBetween) {
+    ScopedWorkingDirectory dir;
+    dir.WriteFile("Test.DAT", ThreeRecords());
+    ReferenceFile file;
+    ASSERT_TRUE(file.Open("Test.DAT", 10));
+    file.ReadRecord(2);
+    file.Close();
+    dir.WriteFile("Test.DAT", Record("one", 10) + Record("changed", 10));
+    ASSERT_TRUE(file.Open("Test.DAT", 10));
+    file.ReadRecord(2);
+    EXPECT_EQ(file.RecordText(0, 7), "changed");
+}
+
+TEST(ReferenceFile, FindsNamesInAnyLetterCaseAndPrefersTheWorkingDirectory) {
+    ScopedWorkingDirectory dir;
+    dir.WriteFile("PERENN2.DAT", Record("upper", 359));
+    ReferenceFile file;
+    ASSERT_TRUE(file.Open("Perenn2.dat", 359));
+    file.ReadRecord(1);
+    EXPECT_EQ(file.RecordText(0, 5), "upper");
+    file.Close();
+    // Without a copy here, the data built beside the program is not found for the test
+    // binary (it lives elsewhere); the working directory's copy is what counts.
+    std::filesystem::remove(dir.Path() / "PERENN2.DAT");
+    EXPECT_EQ(FindReferenceFilePath("Perenn2.dat").find("./"), std::string::npos);
+}
+
+TEST(ReferenceFile, MissingDirectoryAndUnreadableFilesGiveNoRecords) {
+    ScopedWorkingDirectory dir;
+    std::filesystem::create_directory(dir.Path() / "Folder.DAT");
+    dir.WriteFile("Locked.DAT", Record("secret", 10));
+    ::chmod((dir.Path() / "Locked.DAT").c_str(), 0);
+    ReferenceFile file;
+    for (const char* name : {"Missing.DAT", "Folder.DAT"}) {
+        EXPECT_FALSE(file.Open(name, 10)) << name;
+        EXPECT_EQ(file.RecordCount(), 0);
+        file.ReadRecord(1);
+        EXPECT_EQ(file.RecordText(0, 10), std::string(10, ' '));
+    }
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(file.Open("Locked.DAT", 10));
+    }
+}
+
+TEST(ReferenceFile, OpeningAMissingFileShowsANoticeAndLeavesTheScreenSettingsAlone) {
+    ScopedWorkingDirectory dir;
+    Harness h;
+    h.P.Drawing.BoxHeight = 21;
+    h.P.Drawing.ShadowFlag = 0;
+    h.Screen.SetColor(11, 5);
+    h.Screen.Locate(7, 9);
+    h.Term.Push('k');
+    EXPECT_FALSE(OpenReferenceFile(h.P, h.P.File, "Bulb.dat", 245));
+    EXPECT_EQ(h.Text(11, 31, 20), "Cannot read Bulb.dat");
+    EXPECT_EQ(h.Term.KeysLeft(), 0u) << "the notice waits for a key";
+    EXPECT_EQ(h.P.Drawing.BoxHeight, 21);
+    EXPECT_EQ(h.P.Drawing.ShadowFlag, 0);
+    EXPECT_EQ(h.Screen.Foreground(), 11);
+    EXPECT_EQ(h.Screen.Background(), 5);
+    EXPECT_EQ(h.Screen.CursorRow(), 7);
+    EXPECT_EQ(h.Screen.CursorColumn(), 9);
+}
+
+TEST(ReferenceFile, NothingIsWrittenInAReadOnlyDirectory) {
+    ScopedWorkingDirectory dir;
+    dir.WriteFile("Test.DAT", ThreeRecords());
+    ::chmod(dir.Path().c_str(), 0555);
+    Harness h;
+    h.Term.Push({'k', 'k', 'k'});
+    EXPECT_TRUE(OpenReferenceFile(h.P, h.P.File, "Test.DAT", 10));
+    ReadRecord(h.P.File, 2);
+    CloseReferenceFile(h.P.File);
+    EXPECT_FALSE(OpenReferenceFile(h.P, h.P.File, "Other.DAT", 10));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"Test.DAT"});
+}
+
+TEST(PageRecordSeries, ShowsTenLinesARecordAndWaitsAfterEach) {
+    ScopedWorkingDirectory dir;
+    std::string page1, page2;
+    for (int i = 1; i <= 10; ++i) {
+        page1 += Record("one-" + std::to_string(i), 6);
+        page2 += Record("two-" + std::to_string(i), 6);
+    }
+    dir.WriteFile("Series.DAT", "ab" + page1 + "ab" + page2);
+    Harness h;
+    const RecordSeries series{"Series.DAT", 62, 2, 6, 2, 11, 11, 14, 0};
+    EXPECT_FALSE(h.Run([&] { PageRecordSeries(h.P, h.P.File, series); }));  // waits after record 1
+    EXPECT_TRUE(h.Shows(11, 11, "one-1 ", 14, 0));
+    EXPECT_TRUE(h.Shows(20, 11, "one-10", 14, 0));
+    EXPECT_TRUE(h.Shows(20, 10, " ", 7, 0)) << "nothing left of the column";
+
+    Harness all;
+    all.Term.Push({'k', 'k'});
+    EXPECT_TRUE(all.Run([&] { PageRecordSeries(all.P, all.P.File, series); }));
+    EXPECT_TRUE(all.Shows(11, 11, "two-1 ", 14, 0));
+    EXPECT_EQ(all.Term.KeysLeft(), 0u);
+    EXPECT_FALSE(all.P.File.IsOpen());
+}
+
+TEST(ReferenceCatalog, NamesLengthsAndLayoutsFitTogether) {
+    EXPECT_EQ(ReferenceCatalog().size(), 19u);
+    for (const auto& info : ReferenceCatalog()) {
+        int end = 0;
+        for (const auto& field : info.Fields) {
+            EXPECT_GE(field.Offset, end) << info.Name << " " << field.Key << " overlaps";
+            end = field.Offset + field.Width * std::max(1, field.Lines);
+        }
+        EXPECT_LE(end, info.RecordLength) << info.Name;
+    }
+    EXPECT_EQ(FindReferenceFile("Roses.DAT")->RecordLength, 191);
+    EXPECT_EQ(FindReferenceFile("roses.dat"), nullptr);
+}
+
+}  // namespace
