@@ -11,7 +11,12 @@ command -v tmux >/dev/null 2>&1 || missing+=(tmux)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
 if [ "${VERDOLANTHIMARUS_FUZZ:-0}" = 1 ]; then
-  command -v clang++ >/dev/null 2>&1 || missing+=(clang)
+  if ! command -v clang++ >/dev/null 2>&1; then
+    missing+=(clang libclang-rt-dev)
+  elif ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
+      clang++ -x c++ -fsanitize=fuzzer -o /dev/null - >/dev/null 2>&1; then
+    missing+=(libclang-rt-dev)
+  fi
 fi
 
 if [ ${#missing[@]} -eq 0 ]; then

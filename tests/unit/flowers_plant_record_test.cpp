@@ -6,16 +6,6 @@
 
 namespace {
 
-// Every shown field of a plant record: offset, width, and where its value stands.
-const std::vector<ShownField> kPlantFields = {
-    {"plant name", 0, 15, 4, 25},  {"genus", 15, 20, 4, 50},   {"height", 35, 9, 6, 21},
-    {"spread", 44, 9, 6, 40},      {"color", 56, 12, 8, 57},   {"zones", 68, 11, 6, 59},
-    {"blooms", 79, 8, 8, 41},      {"foes", 87, 17, 10, 19},   {"light", 104, 12, 8, 20},
-    {"temp", 116, 5, 10, 45},      {"soil", 121, 8, 10, 57},   {"description", 129, 50, 12, 20},
-    {"tips 1", 179, 45, 19, 19},   {"tips 2", 224, 45, 20, 19}, {"tips 3", 269, 45, 21, 19},
-    {"tips 4", 314, 45, 22, 19},
-};
-constexpr size_t kFirstTipsLine = 12;
 
 struct DescriptionCase {
     const char* What;

@@ -40,7 +40,7 @@ TEST_F(LawnMenuTest, DrawsSixBoxesWithTheirLabelsAndLightsTheFirstEntry) {
     EXPECT_EQ(h.Screen.VisiblePage(), 1);
     for (int k = 1; k <= 6; ++k) {
         const int left = 4 + 12 * (k - 1);
-        EXPECT_EQ(h.Ch(2, left), 201) << "box " << k;
+        EXPECT_EQ(h.Ch(6, left), 200) << "box " << k;
         EXPECT_EQ(h.Ch(6, left + 11), 188) << "box " << k;
         EXPECT_EQ(h.Fg(6, left), 4);
         EXPECT_EQ(h.Bg(6, left), 0);

@@ -135,9 +135,10 @@ TEST_P(LawnDiseaseList, PagesTenLinesOnRows11To20) {
     }
 }
 
-TEST_P(LawnDiseaseList, WaitsAfterEachFullPage) {
+class LawnDiseasePauses : public LawnDiseaseList {};
+
+TEST_P(LawnDiseasePauses, WaitsAfterEachFullPage) {
     const DiseaseCase& c = GetParam();
-    if (c.Keys == 0) GTEST_SKIP() << "this list asks for no key";
     Harness h;
     EXPECT_FALSE(RunWithKeys(h, c.Keys - 1));
     // It stops on the page that the last key would end.
@@ -145,13 +146,18 @@ TEST_P(LawnDiseaseList, WaitsAfterEachFullPage) {
         EXPECT_TRUE(h.Shows(10 + j, 11, DiseaseLine(10 * (c.Keys - 1) + j), 10, 0)) << "row " << 10 + j;
 }
 
+const DiseaseCase kPagedLists[] = {
+    {10, 1}, {25, 2}, {50, 5}, {55, 5},
+    {60, 5},  // no key after the sixtieth line of a list that ends there
+    {70, 7},  // a longer list keeps paging inside the box
+    {95, 9},
+};
+
 INSTANTIATE_TEST_SUITE_P(Counts, LawnDiseaseList,
-                         ::testing::Values(DiseaseCase{0, 0}, DiseaseCase{7, 0}, DiseaseCase{10, 1},
-                                           DiseaseCase{25, 2}, DiseaseCase{50, 5}, DiseaseCase{55, 5},
-                                           // no key after the sixtieth line of a list that ends there
-                                           DiseaseCase{60, 5},
-                                           // a longer list keeps paging inside the box
-                                           DiseaseCase{70, 7}, DiseaseCase{95, 9}));
+                         ::testing::Values(DiseaseCase{0, 0}, DiseaseCase{7, 0}, kPagedLists[0], kPagedLists[1],
+                                           kPagedLists[2], kPagedLists[3], kPagedLists[4], kPagedLists[5],
+                                           kPagedLists[6]));
+INSTANTIATE_TEST_SUITE_P(Counts, LawnDiseasePauses, ::testing::ValuesIn(kPagedLists));
 
 TEST(LawnDiseases, MissingFileGivesTheNoticeAndNoLines) {
     ScopedWorkingDirectory dir;

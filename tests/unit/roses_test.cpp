@@ -3,7 +3,6 @@
 
 #include "data/reference_catalog.hpp"
 #include "screen/keys.hpp"
-#include "sections/roses/rose_record.hpp"
 #include "sections/sections.hpp"
 #include "test_support.hpp"
 
