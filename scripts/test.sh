@@ -13,6 +13,6 @@ cmake --build "$root/build" -j"$jobs"
 
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVERDOLANTHIMARUS_SANITIZE=ON
 cmake --build "$root/build-sanitize" -j"$jobs"
-(cd "$root/build-sanitize" && ctest --output-on-failure -j"$jobs" -L unit)
+(cd "$root/build-sanitize" && ctest --output-on-failure -j"$jobs" -L 'unit|soak')
 
 FUZZ_SECONDS="${FUZZ_SECONDS:-15}" "$root/scripts/fuzz.sh"

@@ -15,5 +15,5 @@ void RunHerbs(Program& p);
 void RunRoses(Program& p);
 void RunPests(Program& p);
 
-// The screen of a section that is not written yet: its name, a notice and a key.
+// The screen of a section that is not written: its name, a notice and a key.
 void ShowSectionNotAvailable(Program& p, std::string_view title);

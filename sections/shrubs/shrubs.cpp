@@ -11,16 +11,22 @@ struct Placed {
     const char* Text;
 };
 
-constexpr float kShrubMenuKind = 7;
-
-constexpr Placed kOpeningTexts[] = {
-    {6, 0, "SHRUBS"},
-    {8, 0, "  There is more than 180 different"},
-    {9, 0, "types of shrub and at least 250"},
-    {10, 0, "varieties."},
-    {18, 0, "Press any key to continue:"},
+struct Centered {
+    int Row;
+    const char* Text;
 };
 
+constexpr float kShrubMenuKind = 7;
+
+constexpr Centered kOpeningTexts[] = {
+    {6, "SHRUBS"},
+    {8, "  There is more than 180 different"},
+    {9, "types of shrub and at least 250"},
+    {10, "varieties."},
+    {18, "Press any key to continue:"},
+};
+
+constexpr Placed kZonesHeading = {2, 9, "Zones"};
 constexpr Placed kZoneLegend[] = {
     {3, 6, "(1)NW (2)SW"},
     {4, 6, "(3)MW (4)S"},
@@ -29,9 +35,9 @@ constexpr Placed kZoneLegend[] = {
 
 // The entry number is the record number in the shrubs file; the last entry leaves.
 constexpr Placed kShrubList[] = {
-    {10, 6, "Aucuba"},    {11, 6, "Beauty Bush"}, {12, 6, "Camellia"},    {13, 6, "Fuschia"},
-    {14, 6, "Forsythia"}, {15, 6, "Gardenia"},    {16, 6, "Hebe"},        {17, 6, "Hibiscus"},
-    {18, 6, "Honeysuckle"}, {19, 6, "Hydrangea"}, {20, 6, "Jasmine"},     {21, 6, "**MAIN MENU**"},
+    {10, 6, "Aucuba"},      {11, 6, "Beauty Bush"}, {12, 6, "Camellia"}, {13, 6, "Fuschia"},
+    {14, 6, "Forsythia"},   {15, 6, "Gardenia"},    {16, 6, "Hebe"},     {17, 6, "Hibiscus"},
+    {18, 6, "Honeysuckle"}, {19, 6, "Hydrangea"},   {20, 6, "Jasmine"},  {21, 6, "**MAIN MENU**"},
 };
 constexpr int kMainMenuEntry = 12;
 
@@ -98,7 +104,7 @@ int ChooseShrub(Program& p) {
     DrawBoxAt(p, 8, 3, 2);
 
     p.Screen.SetColor(14, 0);
-    WriteAt(p, 2, 9, "Zones");
+    WriteAt(p, kZonesHeading.Row, kZonesHeading.Column, kZonesHeading.Text);
     p.Screen.SetColor(15, 0);
     for (const auto& text : kZoneLegend) WriteAt(p, text.Row, text.Column, text.Text);
     p.Screen.SetColor(14, 0);
@@ -116,10 +122,11 @@ void ShowShrubRecord(Program& p, float shrub) {
         ReadRecord(p.File, shrub);
         WriteLineAt(p, kHeadingRow, kHeadingColumn, RecordText(p.File, 0, kHeadingWidth));
         for (int i = 0; i < kTextLines; ++i)
-            WriteLineAt(p, kTextFirstRow + i, kTextColumn, RecordText(p.File, kHeadingWidth + kTextWidth * i, kTextWidth));
+            WriteLineAt(p, kTextFirstRow + i, kTextColumn,
+                        RecordText(p.File, kHeadingWidth + kTextWidth * i, kTextWidth));
         CloseReferenceFile(p.File);
     }
-    // The prompt that follows goes under the text, wherever the record left the cursor.
+    // The caller's prompt goes here, under the text, even when the file could not be read.
     p.Screen.Locate(kPromptRow, kPromptColumn);
 }
 

@@ -40,7 +40,8 @@ TEST_P(TreeContent, BuiltFileHasEveryRecordTheScreensShow) {
     for (int n = 1; n <= c.Records; ++n) {
         file.ReadRecord(static_cast<float>(n));
         for (const Span& field : c.Named)
-            EXPECT_FALSE(Blank(file.RecordText(field.Offset, field.Width))) << "record " << n << " offset " << field.Offset;
+            EXPECT_FALSE(Blank(file.RecordText(field.Offset, field.Width)))
+                << "record " << n << " offset " << field.Offset;
         EXPECT_FALSE(Blank(file.RecordText(c.Text.Offset, c.Text.Width))) << "record " << n << " has no text";
     }
 }
