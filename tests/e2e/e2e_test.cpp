@@ -3,6 +3,7 @@
 // expects rather than for a fixed time.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -257,6 +258,118 @@ TEST(EndToEnd, ASmallPaneShowsAMessageUntilItGrows) {
     pane.Tmux("resize-window -t main -x 80 -y 25");
     ASSERT_TRUE(pane.WaitFor(23, 28, " Press <Enter> to continue ")) << pane.Dump();
     EXPECT_TRUE(ShowsIn(pane, 14, 33, "VERDOLANTHIMARUS", 14, 1));
+}
+
+// The program's process id in the pane, once it runs.
+std::string ProgramPid(const Pane& pane) {
+    std::string pid;
+    pane.WaitUntil([&] {
+        pid = Shell("pgrep -n -x -f '" + kProgram + "'");
+        while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+        return !pid.empty();
+    });
+    return pid;
+}
+
+bool ProcessGone(const std::string& pid) { return ::kill(std::stoi(pid), 0) != 0; }
+
+TEST(EndToEnd, TermHangupAndAClosedPaneEndTheProgramWithTheTerminalRestored) {
+    for (const std::string signal : {"TERM", "HUP"}) {
+        char dir[] = "/tmp/vd-e2e-XXXXXX";
+        ASSERT_NE(::mkdtemp(dir), nullptr);
+        Pane pane("bash --norc --noprofile -i", dir);
+        ASSERT_TRUE(pane.WaitUntil([&] { return pane.Format("#{cursor_x}") != "0"; })) << pane.Dump();
+        pane.Literal("(trap '' " + signal + "; stty -g > stty.before; " + kProgram +
+                     "; echo STATUS=$?; stty -g > stty.after)");
+        pane.Keys("Enter");
+        ASSERT_TRUE(pane.WaitFor(23, 28, " Press <Enter> to continue ")) << pane.Dump();
+        const std::string pid = ProgramPid(pane);
+        ASSERT_FALSE(pid.empty());
+        Shell("kill -" + signal + " " + pid);
+        ASSERT_TRUE(pane.WaitUntil([&] { return pane.Dump().find("STATUS=") != std::string::npos; })) << pane.Dump();
+        EXPECT_TRUE(ProcessGone(pid)) << signal;
+        EXPECT_EQ(pane.Format("#{alternate_on}"), "0") << signal;
+        EXPECT_EQ(pane.Format("#{cursor_flag}"), "1") << signal;
+        ASSERT_TRUE(pane.WaitUntil([&] {
+            struct stat st {};
+            return ::stat((std::string(dir) + "/stty.after").c_str(), &st) == 0 && st.st_size > 0;
+        }));
+        std::ifstream before(std::string(dir) + "/stty.before"), after(std::string(dir) + "/stty.after");
+        std::string b, a;
+        std::getline(before, b);
+        std::getline(after, a);
+        EXPECT_EQ(a, b) << signal;
+        Shell(std::string("rm -rf ") + dir);
+    }
+    Pane closed(kProgram);
+    ASSERT_TRUE(closed.WaitFor(23, 28, " Press <Enter> to continue ")) << closed.Dump();
+    const std::string pid = ProgramPid(closed);
+    ASSERT_FALSE(pid.empty());
+    closed.Tmux("kill-pane -t main");
+    EXPECT_TRUE(closed.WaitUntil([&] { return ProcessGone(pid); })) << "no process is left behind";
+}
+
+// Walks to the main plant menu.
+void ToMainMenu(const Pane& pane) {
+    ASSERT_TRUE(pane.WaitFor(23, 28, " Press <Enter> to continue ")) << pane.Dump();
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(11, 24, "Verdolanthimarus not only provides")) << pane.Dump();
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(22, 18, "Please enter 1 or 2")) << pane.Dump();
+    pane.Literal("1");
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(4, 32, "[ MAIN PLANT MENU ]")) << pane.Dump();
+}
+
+TEST(EndToEnd, ABurstOfArrowsEndsOnTheSameScreenAsTypedSlowly) {
+    Pane fast(kProgram);
+    ToMainMenu(fast);
+    std::string burst;
+    for (int i = 0; i < 200; ++i) burst += " Down";
+    fast.Keys(burst.substr(1));
+    // 200 steps down a menu of 14 entries end on entry 200 mod 14 + 1 = 5, "Lawns".
+    ASSERT_TRUE(fast.WaitFor(25, 20, "Secrets To A Good Looking Lawn. (Press L)")) << fast.Dump();
+    // The same 200 arrows, each one only after the screen has answered the one before.
+    static const char* kHints[14] = {"They Flower", "These Plants", "Making A Frame", "Indoors and", "Secrets To",
+                                     "Maintaining", "The Beauty", "Growing Cacti", "Plants For", "Carpeting",
+                                     "Standards", "Growing New", "Getting Rid", "Quit to DOS"};
+    Pane slow(kProgram);
+    ToMainMenu(slow);
+    for (int i = 1; i <= 200; ++i) {
+        slow.Keys("Down");
+        const std::string hint = kHints[i % 14];
+        ASSERT_TRUE(slow.WaitUntil([&] { return slow.Row(slow.Capture(), 25).find(hint) != std::string::npos; }))
+            << "step " << i << "\n" << slow.Dump();
+    }
+    const Grid a = fast.Capture(), b = slow.Capture();
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t r = 0; r < a.size(); ++r) {
+        ASSERT_EQ(a[r].size(), b[r].size()) << "row " << r + 1;
+        for (size_t c = 0; c < a[r].size(); ++c) {
+            EXPECT_EQ(a[r][c].Ch, b[r][c].Ch) << "row " << r + 1 << " column " << c + 1;
+            EXPECT_EQ(a[r][c].Fg, b[r][c].Fg) << "row " << r + 1 << " column " << c + 1;
+            EXPECT_EQ(a[r][c].Bg, b[r][c].Bg) << "row " << r + 1 << " column " << c + 1;
+        }
+    }
+}
+
+TEST(EndToEnd, AWalkIntoASectionAndBack) {
+    Pane pane(kProgram);
+    ToMainMenu(pane);
+    pane.Keys("h");
+    ASSERT_TRUE(pane.WaitFor(5, 36, "[  HERBS  ]")) << pane.Dump();
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(4, 32, "***** HERBS *****")) << pane.Dump();
+    pane.Literal("13");
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(5, 20, "HERB")) << pane.Dump();
+    EXPECT_NE(pane.Row(pane.Capture(), 5).find("Cumin"), std::string::npos) << pane.Dump();
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(4, 32, "***** HERBS *****")) << pane.Dump();
+    pane.Literal("99");
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(4, 32, "[ MAIN PLANT MENU ]")) << pane.Dump();
+    EXPECT_TRUE(ShowsIn(pane, 25, 18, "They Flower Once A Year,Seed and Die. (Press A)", 15, 4));
 }
 
 TEST(EndToEnd, WithoutATerminalItSaysSoAndEnds) {
