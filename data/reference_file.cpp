@@ -43,8 +43,11 @@ std::string ProgramDirectory() {
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
+// The notice stands over the screen only until its key: then the screen, the settings, the
+// colour and the cursor are as they were, and the section goes on.
 void ShowCannotRead(Display& d, std::string_view name) {
     const DrawingSettings saved = d.Drawing;
+    const Page cells = d.Screen.SaveActivePage();
     const int fg = d.Screen.Foreground(), bg = d.Screen.Background();
     const int row = d.Screen.CursorRow(), column = d.Screen.CursorColumn();
     const std::string message = "Cannot read " + std::string(name);
@@ -62,6 +65,7 @@ void ShowCannotRead(Display& d, std::string_view name) {
     d.Screen.SetColor(14, 4);
     CenterText(d, 13, prompt);
     WaitKey(d);
+    d.Screen.RestoreActivePage(cells);
     d.Drawing = saved;
     d.Screen.SetColor(fg, bg);
     d.Screen.Locate(row, std::min(column, kColumns));

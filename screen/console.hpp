@@ -29,6 +29,10 @@ public:
     void ShowCursor(bool visible);
     std::string RunCommandInterpreter();
 
+    // The cells of the active page, to put back a passing notice exactly as the screen was.
+    Page SaveActivePage() const { return pages_[active_]; }
+    void RestoreActivePage(const Page& cells) { pages_[active_] = cells; }
+
     // For tests and the renderer.
     const Page& PageCells(int page) const { return pages_[page]; }
     const Cell& CellAt(int page, int row, int column) const { return pages_[page][row - 1][column - 1]; }

@@ -161,11 +161,14 @@ INSTANTIATE_TEST_SUITE_P(Counts, LawnDiseasePauses, ::testing::ValuesIn(kPagedLi
 
 TEST(LawnDiseases, MissingFileGivesTheNoticeAndNoLines) {
     ScopedWorkingDirectory dir;
+    Harness waiting;
+    EXPECT_FALSE(waiting.Run([&] { ShowDiseaseList(waiting.P); }));
+    EXPECT_NE(waiting.Text(11, 1, 80).find("Cannot read Disease.dat"), std::string::npos);
     Harness h;
     h.Term.Push(Key{' '});
     EXPECT_TRUE(h.Run([&] { ShowDiseaseList(h.P); }));
     EXPECT_EQ(h.Term.Reads(), 1);
-    EXPECT_NE(h.Text(11, 1, 80).find("Cannot read Disease.dat"), std::string::npos);
+    EXPECT_EQ(h.Text(11, 1, 80).find("Cannot read"), std::string::npos) << "the notice is gone after its key";
     EXPECT_EQ(h.Text(12, 11, 10), std::string(10, ' '));
 }
 
@@ -275,9 +278,12 @@ TEST_F(GrassesTest, MissingFileGivesTheNoticeThenTheList) {
     Harness notice;
     notice.AsMainMenuLeftIt();
     notice.P.Drawing.MenuKind = 6;
-    notice.Term.Push({Keys::Enter, Key{' '}});
+    notice.Term.Push({Keys::Enter});
     EXPECT_FALSE(notice.Run([&] { ShowGrasses(notice.P); }));
     EXPECT_NE(notice.Text(11, 1, 80).find("Cannot read Grass.DAT"), std::string::npos);
+    notice.Term.Push({Keys::Enter, Key{' '}});
+    EXPECT_FALSE(notice.Run([&] { ShowGrasses(notice.P); }));
+    EXPECT_EQ(notice.Text(11, 1, 80).find("Cannot read"), std::string::npos) << "the notice is gone after its key";
     EXPECT_TRUE(notice.Shows(18, 27, std::string(44, ' '), 3, 0)) << "no record lines";
 
     EXPECT_FALSE(Run({Keys::Enter, Key{' '}, Key{' '}}));

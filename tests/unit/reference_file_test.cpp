@@ -79,17 +79,22 @@ TEST(ReferenceFile, OpeningAMissingFileShowsANoticeAndLeavesTheScreenSettingsAlo
     h.P.Drawing.BoxHeight = 21;
     h.P.Drawing.ShadowFlag = 0;
     h.Screen.SetColor(11, 5);
-    h.Screen.Locate(7, 9);
+    WriteAt(h.P, 11, 1, std::string(80, '='));
+    const Page before = h.Screen.SaveActivePage();
+    Harness waiting;
+    EXPECT_FALSE(waiting.Run([&] { OpenReferenceFile(waiting.P, waiting.P.File, "Bulb.dat", 245); }))
+        << "the notice waits for a key";
+    EXPECT_EQ(waiting.Text(11, 31, 20), "Cannot read Bulb.dat");
     h.Term.Push('k');
     EXPECT_FALSE(OpenReferenceFile(h.P, h.P.File, "Bulb.dat", 245));
-    EXPECT_EQ(h.Text(11, 31, 20), "Cannot read Bulb.dat");
-    EXPECT_EQ(h.Term.KeysLeft(), 0u) << "the notice waits for a key";
+    EXPECT_EQ(h.Term.KeysLeft(), 0u);
+    EXPECT_TRUE(h.Screen.SaveActivePage() == before) << "the screen is as it was after the key";
     EXPECT_EQ(h.P.Drawing.BoxHeight, 21);
     EXPECT_EQ(h.P.Drawing.ShadowFlag, 0);
     EXPECT_EQ(h.Screen.Foreground(), 11);
     EXPECT_EQ(h.Screen.Background(), 5);
-    EXPECT_EQ(h.Screen.CursorRow(), 7);
-    EXPECT_EQ(h.Screen.CursorColumn(), 9);
+    EXPECT_EQ(h.Screen.CursorRow(), 11);
+    EXPECT_EQ(h.Screen.CursorColumn(), 80);
 }
 
 TEST(ReferenceFile, NothingIsWrittenInAReadOnlyDirectory) {

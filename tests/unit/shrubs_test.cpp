@@ -158,8 +158,11 @@ TEST_F(ShrubsTest, MainMenuEntryReturnsWithoutTheRecordScreen) {
 }
 
 TEST_F(ShrubsTest, MissingFileGivesTheNoticeAndTheRecordScreenGoesOn) {
-    EXPECT_FALSE(Choose(11, {'x'}));
+    EXPECT_FALSE(Choose(11, {}));
     EXPECT_TRUE(h.Shows(11, 30, "Cannot read Shrubs.DAT", 15, 4));
+    h.AsMainMenuLeftIt();  // enter the section again, from the start
+    EXPECT_FALSE(Choose(11, {'x'}));
+    EXPECT_EQ(h.Text(11, 1, 80).find("Cannot read"), std::string::npos) << "the notice is gone after its key";
     EXPECT_TRUE(h.Shows(19, 21, "Press any key to continue", 14, 1));
     EXPECT_EQ(h.Fg(5, 36), 3);  // the heading was not written
     // One more key leaves the record screen.

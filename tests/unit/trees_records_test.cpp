@@ -76,8 +76,11 @@ TEST_F(TreesTest, TreeRecordBackgroundDependsOnTheListAndTheScreenBefore) {
 
 TEST_F(TreesTest, MissingTreeFileGivesTheNoticeAndTheRecordScreenStillWaits) {
     std::filesystem::remove(dir.Path() / "Trees.DAT");
-    EXPECT_FALSE(Run({Take(kBlossoms), Typed("7\n"), {'x'}}));
+    EXPECT_FALSE(Run({Take(kBlossoms), Typed("7\n")}));
     EXPECT_TRUE(h.Shows(11, 30, "Cannot read Trees.DAT", 15, 4));
+    h.AsMainMenuLeftIt();  // enter the section again, from the start
+    EXPECT_FALSE(Run({Take(kBlossoms), Typed("7\n"), {'x'}}));
+    EXPECT_EQ(h.Text(11, 1, 80).find("Cannot read"), std::string::npos) << "the notice is gone after its key";
     EXPECT_TRUE(h.Shows(7, 7, "Name:", 15, 5));
     EXPECT_TRUE(h.Shows(23, 17, kZoneLine, 15, 5));
     EXPECT_EQ(h.Fg(8, 9), 3);  // no field was written
