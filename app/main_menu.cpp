@@ -5,13 +5,7 @@
 
 namespace {
 
-struct Placed {
-    int Row;
-    int Column;
-    const char* Text;
-};
-
-constexpr Placed kMenuChoiceTexts[] = {
+constexpr PlacedText kMenuChoiceTexts[] = {
     {6, 25, "Please select either the Main Menu "},
     {7, 31, "or the Selective Menu "},
     {15, 25, "Main menu"},
@@ -48,7 +42,7 @@ void ShowMenuChoiceScreen(Program& p) {
     s.BoxWidth = 3;
     DrawBoxAt(p, 20, 40, 1);
     p.Screen.SetForeground(14);
-    for (const auto& text : kMenuChoiceTexts) WriteLineAt(p, text.Row, text.Column, text.Text);
+    WriteTextLines(p, kMenuChoiceTexts);
     p.Screen.Locate(22, 40);
     s.TextColor = 14;
     p.Screen.SetForeground(14);

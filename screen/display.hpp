@@ -43,6 +43,23 @@ void Pause(Display& d, int counts);
 void WriteAt(Display& d, int row, int column, std::string_view text);
 void WriteLineAt(Display& d, int row, int column, std::string_view text);
 
+// A text of the program at its place; screens keep their texts in tables of these.
+struct PlacedText {
+    int Row;
+    int Column;
+    std::string_view Text;
+};
+
+// Writes every text of a table at its place in the current colour, without and with line ends.
+template <typename Table>
+void WriteTexts(Display& d, const Table& texts) {
+    for (const PlacedText& text : texts) WriteAt(d, text.Row, text.Column, text.Text);
+}
+template <typename Table>
+void WriteTextLines(Display& d, const Table& texts) {
+    for (const PlacedText& text : texts) WriteLineAt(d, text.Row, text.Column, text.Text);
+}
+
 // The grammar of a typed number: blanks around it ignored; an optional sign, digits with an
 // optional decimal point, an optional exponent with E or D; or &H (hexadecimal) and &O
 // (octal) forms; an empty answer is 0. Nothing else, and nothing beyond single precision.

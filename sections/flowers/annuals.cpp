@@ -4,14 +4,8 @@
 
 namespace {
 
-struct Placed {
-    int Row;
-    int Column;
-    const char* Text;
-};
-
 // The list number is the record number in the annuals file.
-constexpr Placed kAnnualsList[] = {
+constexpr PlacedText kAnnualsList[] = {
     {4, 6, "1. Ageratum"},          {5, 6, "2. Amaranthus"},       {6, 6, "3. Anchusa"},
     {7, 6, "4. Arctotis"},          {8, 6, "5. Aster"},            {9, 6, "6. Basil"},
     {10, 6, "7. Begonia"},          {11, 6, "8. Bells O'Ireland"}, {12, 6, "9. Blue Lace"},
@@ -62,7 +56,7 @@ void ShowAnnualsList(Program& p) {
         s.TextColor = 11;
         p.Screen.SetForeground(11);
         WriteAt(p, 2, box.TitleColumn, "[ ANNUALS ]");
-        for (const Placed& entry : kAnnualsList)
+        for (const PlacedText& entry : kAnnualsList)
             if (entry.Column == box.EntryColumn) WriteAt(p, entry.Row, entry.Column, entry.Text);
     }
     p.Screen.SetForeground(14);

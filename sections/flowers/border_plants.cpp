@@ -8,13 +8,7 @@ void ShowBorderSuggestions(Program& p);
 
 namespace {
 
-struct Placed {
-    int Row;
-    int Column;
-    const char* Text;
-};
-
-constexpr Placed kSuggestions[] = {
+constexpr PlacedText kSuggestions[] = {
     {6, 8, "Try These"},
     {7, 10, "*****"},
     {8, 7, "Ageratum - Blue,Pink,White"},
@@ -50,7 +44,7 @@ void ShowBorderPages(Program& p) {
 
 void ShowBorderSuggestions(Program& p) {
     p.Screen.SetForeground(15);
-    for (const Placed& text : kSuggestions) WriteAt(p, text.Row, text.Column, text.Text);
+    WriteTexts(p, kSuggestions);
     WaitKey(p);
 }
 

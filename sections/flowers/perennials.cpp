@@ -4,14 +4,8 @@
 
 namespace {
 
-struct Placed {
-    int Row;
-    int Column;
-    const char* Text;
-};
-
 // First page: records 1 to 54 of the first perennials file.
-constexpr Placed kFirstPage[] = {
+constexpr PlacedText kFirstPage[] = {
     {4, 6, "1.  Acanthus"},         {5, 6, "2.  Achillea"},          {6, 6, "3.  Aconite"},
     {7, 6, "4.  Agapanthus"},       {8, 6, "5.  Alchemilla"},        {9, 6, "6.  Amsonia"},
     {10, 6, "7.  Anchusa"},         {11, 6, "8.  Anemone"},          {12, 6, "9.  Artemisia"},
@@ -34,7 +28,7 @@ constexpr Placed kFirstPage[] = {
 };
 
 // Second page: plant n is record n - 55 of the second perennials file.
-constexpr Placed kSecondPage[] = {
+constexpr PlacedText kSecondPage[] = {
     {4, 6, "56. Lily o' Valley"},     {5, 6, "57. Lilyturf"},            {6, 6, "58. Linum"},
     {7, 6, "59. Lobelia"},            {8, 6, "60. Lychnis"},             {9, 6, "61. Lysimachia"},
     {10, 6, "62. Lythrum"},           {11, 6, "63. Mayapple"},           {12, 6, "64. Mertensia"},
@@ -95,10 +89,10 @@ void DrawPerennialsFrame(Program& p) {
 }
 
 template <size_t N>
-void WriteEntries(Program& p, const Placed (&entries)[N]) {
+void WriteEntries(Program& p, const PlacedText (&entries)[N]) {
     // A background of 13 shows as magenta, the colour of the boxes.
     p.Screen.SetColor(14, 13);
-    for (const Placed& entry : entries) WriteAt(p, entry.Row, entry.Column, entry.Text);
+    WriteTexts(p, entries);
 }
 
 float AskNumber(Program& p) {

@@ -5,13 +5,7 @@
 
 namespace {
 
-struct Label {
-    int Row;
-    int Column;
-    const char* Text;
-};
-
-constexpr Label kPlantLabels[] = {
+constexpr PlacedText kPlantLabels[] = {
     {4, 13, "Plant Name"},
     {4, 43, "Genus"},
     {6, 13, "Height"},
@@ -59,7 +53,7 @@ void DrawPlantDescriptionScreen(Program& p, const PlantScreenLook& look) {
 }
 
 void PrintPlantLabels(Program& p) {
-    for (const Label& label : kPlantLabels) WriteAt(p, label.Row, label.Column, label.Text);
+    WriteTexts(p, kPlantLabels);
     p.Screen.SetForeground(15);
 }
 

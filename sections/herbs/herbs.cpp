@@ -4,13 +4,7 @@
 
 namespace {
 
-struct Placed {
-    int Row;
-    int Column;
-    const char* Text;
-};
-
-constexpr Placed kIntroductionTexts[] = {
+constexpr PlacedText kIntroductionTexts[] = {
     {8, 19, " There are many fine books devoted entirely"},
     {9, 18, "to the growing and use of herbs.  What follows"},
     {10, 18, "is a strightforward description of the more"},
@@ -30,12 +24,12 @@ constexpr const char* kHerbList[] = {
     "11. Chicory            23. Tarragon", "12. Chives             24. Watercress",
 };
 
-constexpr Placed kHerbListPrompts[] = {
+constexpr PlacedText kHerbListPrompts[] = {
     {20, 29, "Please select a number"},
     {21, 31, "(99 for Main Menu)"},
 };
 
-constexpr Placed kHerbLabels[] = {
+constexpr PlacedText kHerbLabels[] = {
     {5, 20, "HERB"},
     {6, 20, "GENUS"},
 };
@@ -82,7 +76,7 @@ void ShowIntroduction(Program& p) {
     DrawCenteredBox(p);
     p.Screen.SetColor(11, 1);
     CenterText(p, 5, "[  HERBS  ]");
-    for (const auto& text : kIntroductionTexts) WriteLineAt(p, text.Row, text.Column, text.Text);
+    WriteTextLines(p, kIntroductionTexts);
     CenterText(p, 20, "Press <Return> to Continue.");
     WaitKey(p);
 }
@@ -107,7 +101,7 @@ void ShowHerbList(Program& p) {
     CenterText(p, 4, "***** HERBS *****");
     int row = kHerbListFirstRow;
     for (const char* line : kHerbList) WriteLineAt(p, row++, kHerbListColumn, line);
-    for (const auto& text : kHerbListPrompts) WriteLineAt(p, text.Row, text.Column, text.Text);
+    WriteTextLines(p, kHerbListPrompts);
     p.Screen.Locate(23, 39);
     p.State.HerbNumber = ReadNumber(p);
 }
@@ -118,7 +112,7 @@ void ShowHerbRecord(Program& p) {
     const bool opened = OpenReferenceFile(p, p.File, herbs.Name, herbs.RecordLength);
     if (opened) ReadRecord(p.File, p.State.HerbNumber);
     p.Screen.SetColor(14, 4);
-    for (const auto& label : kHerbLabels) WriteLineAt(p, label.Row, label.Column, label.Text);
+    WriteTextLines(p, kHerbLabels);
     if (opened) {
         p.Screen.SetColor(0, 3);
         for (const auto& field : kHerbNameFields)

@@ -12,12 +12,6 @@ constexpr float kLawnMenuKind = 6;
 constexpr int kEntries = 6;
 constexpr int kBarTop = 2;
 
-struct Placed {
-    int Row;
-    int Column;
-    std::string_view Text;
-};
-
 // Columns of row 3 that one move re-colours, first to last.
 struct Span {
     int First;
@@ -42,7 +36,7 @@ constexpr BarEntry kBar[kEntries] = {
     {52, {54, 61}, {54, 61}, {53, 62}, {53, 61}}, {64, {66, 73}, {66, 73}, {66, 73}, {65, 73}},
 };
 
-constexpr Placed kLabels[] = {
+constexpr PlacedText kLabels[] = {
     {3, 6, "1."},  {5, 7, "Grasses"},  {3, 18, "2."}, {5, 19, "Soils"},
     {3, 30, "3."}, {5, 31, "Feeding"}, {3, 42, "4."}, {5, 43, "Weeds"},
     {3, 54, "5."}, {5, 55, "Diseases"}, {3, 66, "6."}, {4, 68, "MAIN"},
@@ -84,7 +78,7 @@ int DrawLawnMenu(Program& p) {
     for (const BarEntry& entry : kBar) DrawBoxAt(p, kBarTop, static_cast<float>(entry.BoxLeft), 1);
 
     p.Screen.SetColor(14, 0);
-    for (const Placed& label : kLabels) WriteAt(p, label.Row, label.Column, label.Text);
+    WriteTexts(p, kLabels);
     CenterText(p, 7, kArrowKeysHint);
 
     const int row = RoundHalfEven(s.LastBoxTop) + 1;

@@ -9,12 +9,6 @@
 
 namespace {
 
-struct Placed {
-    int Row;
-    int Column;
-    std::string_view Text;
-};
-
 int RecordLengthOf(std::string_view name) {
     const ReferenceFileInfo* info = FindReferenceFile(name);
     return info != nullptr ? info->RecordLength : 0;
@@ -28,7 +22,7 @@ constexpr std::string_view kGrassEntries[] = {
 constexpr int kGrassListFirstRow = 9;
 constexpr int kLawnMenuEntry = 10;
 
-constexpr Placed kGrassTitles[] = {
+constexpr PlacedText kGrassTitles[] = {
     {4, 43, "[ GRASSES ]"},
     {7, 9, "[ SPECIE ]"},
 };
@@ -83,7 +77,7 @@ void DrawGrassesScreen(Program& p) {
     s.BoxBackground = 0;
 
     p.Screen.SetColor(14, 0);
-    for (const Placed& title : kGrassTitles) WriteAt(p, title.Row, title.Column, title.Text);
+    WriteTexts(p, kGrassTitles);
     int row = kGrassListFirstRow;
     for (const std::string_view entry : kGrassEntries) PrintAtColumn6(p, static_cast<float>(row++), entry);
 

@@ -8,15 +8,9 @@
 
 namespace {
 
-struct Placed {
-    int Row;
-    int Column;
-    const char* Text;
-};
-
 constexpr float kRosesMenuKind = 12;
 
-constexpr Placed kIntroductionTexts[] = {
+constexpr PlacedText kIntroductionTexts[] = {
     {5, 18, "There has been so many books written on the"},
     {6, 18, "subject of Roses - more than enough to fill a "},
     {7, 18, "fair sized library."},
@@ -32,7 +26,7 @@ constexpr Placed kIntroductionTexts[] = {
 // The group menu: seven groups, then the way back to the main plant menu.
 constexpr int kGroups = 7;
 constexpr int kMainMenuEntry = kGroups + 1;
-constexpr Placed kGroupMenuTexts[] = {
+constexpr PlacedText kGroupMenuTexts[] = {
     {12, 32, "Please select Color or Type of Rose"},
     {7, 6, " **** TYPE ****"},
     {9, 9, "White"},
@@ -94,7 +88,7 @@ const GroupList kGroupLists[kGroups] = {
 };
 constexpr int kHeadingColumn = 8;
 
-constexpr Placed kRoseKindTexts[] = {
+constexpr PlacedText kRoseKindTexts[] = {
     {2, 12, "Floribunda:   As the name suggests, flowers in abundance."},
     {3, 12, "Grandiflora:  Tall, stately, full of vigor."},
     {4, 12, "Hybrid Tea:   Most popular variety. One bloom to each stem."},
@@ -122,7 +116,7 @@ void ShowIntroduction(Program& p) {
     DrawBoxAt(p, 3, 10, 4);
     p.Screen.SetForeground(11);
     CenterText(p, 3, "**** ROSES ****");
-    for (const auto& text : kIntroductionTexts) WriteLineAt(p, text.Row, text.Column, text.Text);
+    WriteTextLines(p, kIntroductionTexts);
     CenterText(p, 23, "Press <Return> to Continue");
     WaitKey(p);
 }
@@ -142,7 +136,7 @@ int SelectGroup(Program& p) {
     s.ShadowFlag = 1;
     DrawBoxAt(p, 7, 6, 4);
     p.Screen.SetColor(14, 1);
-    for (const auto& text : kGroupMenuTexts) WriteLineAt(p, text.Row, text.Column, text.Text);
+    WriteTextLines(p, kGroupMenuTexts);
     s.TextColor = 14;
     p.Screen.SetForeground(14);
     MenuSelector(p);
@@ -161,7 +155,7 @@ int SelectRose(Program& p) {
     s.BoxForeground = 4;
     s.BoxBackground = 1;
     p.Screen.SetColor(4, 3);
-    for (const auto& text : kRoseKindTexts) WriteLineAt(p, text.Row, text.Column, text.Text);
+    WriteTextLines(p, kRoseKindTexts);
     DrawBoxAt(p, 7, 3, 1);
 
     const int group = RoundHalfEven(p.State.RoseListBase) / kRosesPerGroup;

@@ -5,12 +5,6 @@
 
 namespace {
 
-struct Placed {
-    int Row;
-    int Column;
-    const char* Text;
-};
-
 struct Centered {
     int Row;
     const char* Text;
@@ -26,23 +20,23 @@ constexpr Centered kOpeningTexts[] = {
     {18, "Press any key to continue:"},
 };
 
-constexpr Placed kZonesHeading = {2, 9, "Zones"};
-constexpr Placed kZoneLegend[] = {
+constexpr PlacedText kZonesHeading = {2, 9, "Zones"};
+constexpr PlacedText kZoneLegend[] = {
     {3, 6, "(1)NW (2)SW"},
     {4, 6, "(3)MW (4)S"},
     {5, 6, "(5)NE (6)SE"},
 };
 
 // The entry number is the record number in the shrubs file; the last entry leaves.
-constexpr Placed kShrubList[] = {
+constexpr PlacedText kShrubList[] = {
     {10, 6, "Aucuba"},      {11, 6, "Beauty Bush"}, {12, 6, "Camellia"}, {13, 6, "Fuschia"},
     {14, 6, "Forsythia"},   {15, 6, "Gardenia"},    {16, 6, "Hebe"},     {17, 6, "Hibiscus"},
     {18, 6, "Honeysuckle"}, {19, 6, "Hydrangea"},   {20, 6, "Jasmine"},  {21, 6, "**MAIN MENU**"},
 };
 constexpr int kMainMenuEntry = 12;
 
-constexpr Placed kListHeading = {8, 8, "[SHRUBS]"};
-constexpr Placed kSelectPrompt[] = {
+constexpr PlacedText kListHeading = {8, 8, "[SHRUBS]"};
+constexpr PlacedText kSelectPrompt[] = {
     {19, 40, "Please select a shrub"},
     {20, 43, "& press <Enter>"},
 };
@@ -106,11 +100,11 @@ int ChooseShrub(Program& p) {
     p.Screen.SetColor(14, 0);
     WriteAt(p, kZonesHeading.Row, kZonesHeading.Column, kZonesHeading.Text);
     p.Screen.SetColor(15, 0);
-    for (const auto& text : kZoneLegend) WriteAt(p, text.Row, text.Column, text.Text);
+    WriteTexts(p, kZoneLegend);
     p.Screen.SetColor(14, 0);
     WriteAt(p, kListHeading.Row, kListHeading.Column, kListHeading.Text);
-    for (const auto& entry : kShrubList) WriteAt(p, entry.Row, entry.Column, entry.Text);
-    for (const auto& text : kSelectPrompt) WriteAt(p, text.Row, text.Column, text.Text);
+    WriteTexts(p, kShrubList);
+    WriteTexts(p, kSelectPrompt);
 
     MenuSelector(p);
     return static_cast<int>(s.MenuChoice);

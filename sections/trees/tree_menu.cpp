@@ -8,15 +8,9 @@
 
 namespace {
 
-struct Placed {
-    int Row;
-    int Column;
-    const char* Text;
-};
-
 constexpr float kTreeMenuKind = 8;
 
-constexpr Placed kTreeMenuEntries[] = {
+constexpr PlacedText kTreeMenuEntries[] = {
     {10, 31, "Selecting the site"}, {11, 31, "Planting Time"},       {12, 31, "Trees for blossoms"},
     {13, 31, "Trees for shade"},    {14, 31, "Trees with problems"}, {15, 36, "MAIN MENU"},
 };
@@ -52,8 +46,8 @@ constexpr TreeList kShadeTrees = {
      "13.  Paulownia", "14.  Poplar", "15.  Sourwood", "16.  Walnut", "17.  Willow", "18.  Zelkova"},
 };
 
-constexpr Placed kReturnLine = {14, 31, "99. Return to Tree Menu"};
-constexpr Placed kNumberPrompt = {20, 29, "Please select a number. "};
+constexpr PlacedText kReturnLine = {14, 31, "99. Return to Tree Menu"};
+constexpr PlacedText kNumberPrompt = {20, 29, "Please select a number. "};
 constexpr int kAnswerRow = 21;
 constexpr int kAnswerColumn = 37;
 
@@ -84,7 +78,7 @@ void DrawTreeMenu(Program& p) {
     DrawBoxAt(p, 8, 28, 1);
     p.Screen.SetForeground(14);
     CenterText(p, 7, "[TREES]");
-    for (const auto& entry : kTreeMenuEntries) WriteAt(p, entry.Row, entry.Column, entry.Text);
+    WriteTexts(p, kTreeMenuEntries);
 }
 
 // The frame the site and planting pages are written into. Every entry draws it; the lists

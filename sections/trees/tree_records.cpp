@@ -5,12 +5,6 @@
 
 namespace {
 
-struct Placed {
-    int Row;
-    int Column;
-    const char* Text;
-};
-
 // A short field of a tree record and where its text goes.
 struct TreeField {
     int Offset;
@@ -19,19 +13,19 @@ struct TreeField {
     int Column;
 };
 
-constexpr Placed kTreeLabels[] = {
+constexpr PlacedText kTreeLabels[] = {
     {7, 7, "Name:"},
     {10, 7, "Genus: "},
     {13, 7, "Zones: "},
     {16, 7, "Height: "},
 };
 
-constexpr Placed kTreeNotes[] = {
+constexpr PlacedText kTreeNotes[] = {
     {3, 46, "Characteristics"},
     {20, 43, "Press <Return> to continue"},
 };
 
-constexpr Placed kZoneLine = {23, 17, "Zones:- 1.(NW) 2.(SW) 3.(MW) 4.(S) 5.(NE) 6.(SE)"};
+constexpr PlacedText kZoneLine = {23, 17, "Zones:- 1.(NW) 2.(SW) 3.(MW) 4.(S) 5.(NE) 6.(SE)"};
 
 // Name, genus, zones and height, each under its label.
 constexpr TreeField kTreeFields[] = {
@@ -115,9 +109,9 @@ void ShowTreeRecord(Program& p, std::string_view file, float number, bool withZo
     DrawBoxAt(p, 5, 32, 3);
 
     p.Screen.SetColor(15, 5);
-    for (const auto& label : kTreeLabels) WriteAt(p, label.Row, label.Column, label.Text);
+    WriteTexts(p, kTreeLabels);
     p.Screen.SetColor(4, 3);
-    for (const auto& note : kTreeNotes) WriteAt(p, note.Row, note.Column, note.Text);
+    WriteTexts(p, kTreeNotes);
     if (withZoneLine) {
         p.Screen.SetColor(15, 5);
         WriteAt(p, kZoneLine.Row, kZoneLine.Column, kZoneLine.Text);
