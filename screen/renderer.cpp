@@ -49,7 +49,11 @@ void AppendNumber(std::string& out, int value) {
 }
 
 void AppendColor(std::string& out, ColorDepth depth, int color, bool background) {
-    if (depth == ColorDepth::TrueColor) {
+    // Black and white stand exactly in the standard 256-colour cube, in fewer bytes.
+    if (depth == ColorDepth::TrueColor && (kVga[color] == 0x000000 || kVga[color] == 0xFFFFFF)) {
+        out += background ? "48;5;" : "38;5;";
+        AppendNumber(out, kVga[color] == 0 ? 16 : 231);
+    } else if (depth == ColorDepth::TrueColor) {
         const uint32_t rgb = kVga[color];
         out += background ? "48;2;" : "38;2;";
         AppendNumber(out, (rgb >> 16) & 255);
@@ -84,19 +88,41 @@ ColorDepth ColorDepthFromEnvironment(const char* colorterm, const char* term) {
     return ColorDepth::Ansi16;
 }
 
-void FrameRenderer::AppendAttr(uint8_t attr, std::string& out) const {
-    out += "\x1b[0;";
-    if (attr & 128) out += "5;";
-    AppendColor(out, depth_, attr & 15, false);
-    out.push_back(';');
-    AppendColor(out, depth_, (attr >> 4) & 7, true);
+// Only what differs from the colours the terminal is in is sent, so that moving a highlight
+// costs little more than its characters.
+void FrameRenderer::AppendAttr(uint8_t attr, std::string& out) {
+    const bool known = colours_ >= 0;
+    const bool blink = (attr & 128) != 0;
+    const int fg = attr & 15, bg = (attr >> 4) & 7;
+    out += "\x1b[";
+    bool first = true;
+    auto separate = [&] {
+        if (!first) out.push_back(';');
+        first = false;
+    };
+    if (!known) {
+        out.push_back('0');
+        first = false;
+    }
+    if (!known ? blink : blink != ((colours_ & 128) != 0)) {
+        separate();
+        out += blink ? "5" : "25";
+    }
+    if (!known || fg != (colours_ & 15)) {
+        separate();
+        AppendColor(out, depth_, fg, false);
+    }
+    if (!known || bg != ((colours_ >> 4) & 7)) {
+        separate();
+        AppendColor(out, depth_, bg, true);
+    }
     out.push_back('m');
+    colours_ = attr;
 }
 
 void FrameRenderer::Render(const Frame& frame, std::string& out) {
     if (frame.Cells == nullptr) return;
     const Page& page = *frame.Cells;
-    int attr = -1;           // the colours the terminal is in now, -1 unknown
     int atRow = -1, atColumn = -1;  // where the terminal's cursor stands, -1 unknown
     bool wrote = false;
     for (int r = 0; r < kRows; ++r) {
@@ -106,10 +132,7 @@ void FrameRenderer::Render(const Frame& frame, std::string& out) {
             if (!wrote && cursorShown_) out += "\x1b[?25l";
             wrote = true;
             if (atRow != r || atColumn != c) AppendMove(out, r + 1, c + 1);
-            if (cell.Attr != attr) {
-                AppendAttr(cell.Attr, out);
-                attr = cell.Attr;
-            }
+            if (cell.Attr != colours_) AppendAttr(cell.Attr, out);
             out += Cp437ToUtf8(cell.Char);
             atRow = r;
             atColumn = c + 1;

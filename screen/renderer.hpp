@@ -20,14 +20,18 @@ public:
     // Appends to out what brings the terminal from the last frame to this one.
     void Render(const Frame& frame, std::string& out);
     // Forgets the last frame, so the next one is drawn in full (after a resize, say).
-    void Invalidate() { valid_ = false; }
+    void Invalidate() {
+        valid_ = false;
+        colours_ = -1;
+    }
 
 private:
-    void AppendAttr(uint8_t attr, std::string& out) const;
+    void AppendAttr(uint8_t attr, std::string& out);
 
     ColorDepth depth_;
     Page last_{};
     bool valid_ = false;
+    int colours_ = -1;  // the attribute the terminal is drawing in now, -1 when not known
     bool cursorShown_ = false;
     int cursorRow_ = 0, cursorColumn_ = 0;
 };

@@ -90,7 +90,9 @@ Grid ParseCapture(const std::string& capture) {
                         (p == 38 ? fg : bg) = PcColorOf(rgb);
                         k += 4;
                     } else if ((p == 38 || p == 48) && k + 2 < params.size() && params[k + 1] == 5) {
-                        (p == 38 ? fg : bg) = -3;  // not used: the tests run in 24-bit colour
+                        // In 24-bit colour only black and white come as cube indexes.
+                        const int index = params[k + 2];
+                        (p == 38 ? fg : bg) = index == 16 ? 0 : index == 231 ? 15 : -3;
                         k += 2;
                     }
                 }

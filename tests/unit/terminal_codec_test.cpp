@@ -79,7 +79,8 @@ TEST(FrameRenderer, WritesOnlyWhatChangedAndNoControlBytes) {
     page[4][9] = Cell{27, 0x8E};   // an Escape byte, blinking yellow on black
     page[4][10] = Cell{155, 0x8E};
     renderer.Render(Frame{&page, 1, 1, false}, out);
-    EXPECT_EQ(out, "\x1b[5;10H\x1b[0;5;38;2;255;255;85;48;2;0;0;0m\xe2\x86\x90\xc2\xa2");
+    EXPECT_EQ(out, "\x1b[5;10H\x1b[5;38;2;255;255;85;48;5;16m\xe2\x86\x90\xc2\xa2")
+        << "only the colours that differ from the last ones are sent";
 }
 
 TEST(FrameRenderer, ColourDepthsAndTheVgaBrown) {
