@@ -11,7 +11,9 @@ TEST(CenterText, StartsAtFortyMinusHalfTheLengthPlusOneRoundedHalfToEven) {
         Harness h;
         CenterText(h.P, 5, std::string(static_cast<size_t>(length), 'x'));
         EXPECT_EQ(h.Ch(5, column), 'x') << length;
-        EXPECT_NE(h.Ch(5, column - 1), 'x') << length;
+        if (column > 1) {
+            EXPECT_NE(h.Ch(5, column - 1), 'x') << length;
+        }
         EXPECT_EQ(h.Screen.CursorColumn(), column + length) << length;
     }
     Harness empty;

@@ -17,7 +17,8 @@
 #include "test_support.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer keeps its own heap; it tells how much of it is in use.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 size_t AllocatedBytes() { return __sanitizer_get_current_allocated_bytes(); }
 #else
 size_t AllocatedBytes() { return mallinfo2().uordblks; }
