@@ -120,6 +120,27 @@ void FrameRenderer::AppendAttr(uint8_t attr, std::string& out) {
     colours_ = attr;
 }
 
+// Gets the cursor to a cell the cheapest way: along the row over a few unchanged cells of the
+// current colours by writing them again, further along the row by a forward step, else by
+// position.
+void FrameRenderer::MoveTo(const Page& page, int atRow, int atColumn, int row, int column, std::string& out) const {
+    if (atRow == row && column > atColumn) {
+        const int gap = column - atColumn;
+        bool rewritable = gap <= 6;
+        for (int k = atColumn; k < column && rewritable; ++k)
+            rewritable = page[row][k].Attr == colours_ && page[row][k].Char >= 32 && page[row][k].Char < 127;
+        if (rewritable) {
+            for (int k = atColumn; k < column; ++k) out.push_back(static_cast<char>(page[row][k].Char));
+            return;
+        }
+        out += "\x1b[";
+        AppendNumber(out, gap);
+        out.push_back('C');
+        return;
+    }
+    AppendMove(out, row + 1, column + 1);
+}
+
 void FrameRenderer::Render(const Frame& frame, std::string& out) {
     if (frame.Cells == nullptr) return;
     const Page& page = *frame.Cells;
@@ -131,7 +152,7 @@ void FrameRenderer::Render(const Frame& frame, std::string& out) {
             if (valid_ && cell == last_[r][c]) continue;
             if (!wrote && cursorShown_) out += "\x1b[?25l";
             wrote = true;
-            if (atRow != r || atColumn != c) AppendMove(out, r + 1, c + 1);
+            if (atRow != r || atColumn != c) MoveTo(page, atRow, atColumn, r, c, out);
             if (cell.Attr != colours_) AppendAttr(cell.Attr, out);
             out += Cp437ToUtf8(cell.Char);
             atRow = r;

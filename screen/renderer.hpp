@@ -27,6 +27,7 @@ public:
 
 private:
     void AppendAttr(uint8_t attr, std::string& out);
+    void MoveTo(const Page& page, int atRow, int atColumn, int row, int column, std::string& out) const;
 
     ColorDepth depth_;
     Page last_{};

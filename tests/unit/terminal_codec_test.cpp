@@ -106,6 +106,20 @@ TEST(FrameRenderer, ColourDepthsAndTheVgaBrown) {
     EXPECT_NE(out.find("\x1b[0;93;41m"), std::string::npos);
 }
 
+TEST(FrameRenderer, StepsAlongARowTheCheapestWay) {
+    FrameRenderer renderer(ColorDepth::Ansi16);
+    Page page = BlankPage();
+    std::string out;
+    renderer.Render(Frame{&page, 1, 1, false}, out);
+    page[2][10].Char = 'a';
+    page[2][13].Char = 'b';  // two unchanged cells between: written again
+    page[2][40].Char = 'c';  // far along the row: a forward step
+    page[3][0].Char = 'd';   // another row: a position
+    out.clear();
+    renderer.Render(Frame{&page, 1, 1, false}, out);
+    EXPECT_EQ(out, "\x1b[3;11Ha  b\x1b[26Cc\x1b[4;1Hd");
+}
+
 TEST(FrameRenderer, TheCursorShowsOnlyWhileAsked) {
     FrameRenderer renderer(ColorDepth::Ansi16);
     Page page = BlankPage();
