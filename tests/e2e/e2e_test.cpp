@@ -374,6 +374,20 @@ TEST(EndToEnd, AWalkIntoASectionAndBack) {
     EXPECT_TRUE(ShowsIn(pane, 25, 18, "They Flower Once A Year,Seed and Die. (Press A)", 15, 4));
 }
 
+TEST(EndToEnd, AShellThatCannotStartIsReportedAfterTheTerminalIsRestored) {
+    Pane pane("env SHELL=/nonexistent/shell " + kProgram + "; echo STATUS=$?; sleep 60");
+    ToMainMenu(pane);
+    pane.Keys("Up");
+    ASSERT_TRUE(pane.WaitFor(25, 36, "Quit to DOS")) << pane.Dump();
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitFor(11, 36, "Version 1.4")) << pane.Dump();
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitUntil([&] { return pane.Dump().find("STATUS=1") != std::string::npos; })) << pane.Dump();
+    EXPECT_NE(pane.Dump().find("Illegal function call"), std::string::npos) << pane.Dump();
+    EXPECT_EQ(pane.Format("#{alternate_on}"), "0");
+    EXPECT_EQ(pane.Format("#{cursor_flag}"), "1");
+}
+
 TEST(EndToEnd, WithoutATerminalItSaysSoAndEnds) {
     const std::string out = Shell(kProgram + " </dev/null 2>/tmp/vd-e2e-stderr; echo \"STATUS=$?\"");
     EXPECT_EQ(out, "STATUS=1\n") << "nothing, no escape sequence, on standard output";
