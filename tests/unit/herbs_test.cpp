@@ -191,19 +191,13 @@ TEST(HerbsSection, MissingFileGivesTheNoticeThenTheScreenGoesOn) {
 }
 
 TEST(HerbsData, BuiltFileHoldsEveryListedHerb) {
-    const ReferenceFileInfo& info = *FindReferenceFile(ReferenceName::Herbs);
-    const std::filesystem::path built = std::filesystem::path(VD_DATA_DIR) / std::string(info.Name);
-    ASSERT_TRUE(std::filesystem::exists(built)) << built;
-    ScopedWorkingDirectory dir;
-    dir.CopyBuiltData(std::string(info.Name));
-    ReferenceFile file;
-    ASSERT_TRUE(file.Open(info.Name, info.RecordLength));
+    BuiltFile file(ReferenceName::Herbs);
+    ASSERT_TRUE(file.IsOpen()) << "not built";
     ASSERT_GE(file.RecordCount(), 24);
     for (int n = 1; n <= 24; ++n) {
-        file.ReadRecord(static_cast<float>(n));
-        EXPECT_NE(file.RecordText(0, 15), std::string(15, ' ')) << "record " << n << " name";
-        EXPECT_NE(file.RecordText(15, 15), std::string(15, ' ')) << "record " << n << " genus";
-        EXPECT_NE(file.RecordText(30, 500), std::string(500, ' ')) << "record " << n << " text";
+        EXPECT_NE(file.Text(n, 0, 15), std::string(15, ' ')) << "record " << n << " name";
+        EXPECT_NE(file.Text(n, 15, 15), std::string(15, ' ')) << "record " << n << " genus";
+        EXPECT_NE(file.Text(n, 30, 500), std::string(500, ' ')) << "record " << n << " text";
     }
 }
 

@@ -178,18 +178,12 @@ TEST(PestsSection, MissingFileGivesTheNoticeThenTheScreenGoesOn) {
 }
 
 TEST(PestsData, BuiltFileHoldsEveryListedProblem) {
-    const ReferenceFileInfo& info = *FindReferenceFile(ReferenceName::Pests);
-    const std::filesystem::path built = std::filesystem::path(VD_DATA_DIR) / std::string(info.Name);
-    ASSERT_TRUE(std::filesystem::exists(built)) << built;
-    ScopedWorkingDirectory dir;
-    dir.CopyBuiltData(std::string(info.Name));
-    ReferenceFile file;
-    ASSERT_TRUE(file.Open(info.Name, info.RecordLength));
+    BuiltFile file(ReferenceName::Pests);
+    ASSERT_TRUE(file.IsOpen()) << "not built";
     ASSERT_GE(file.RecordCount(), 16);
     for (int n = 1; n <= 16; ++n) {
-        file.ReadRecord(static_cast<float>(n));
-        EXPECT_NE(file.RecordText(15, 220), std::string(220, ' ')) << "record " << n << " symptoms";
-        EXPECT_NE(file.RecordText(235, 220), std::string(220, ' ')) << "record " << n << " remedies";
+        EXPECT_NE(file.Text(n, 15, 220), std::string(220, ' ')) << "record " << n << " symptoms";
+        EXPECT_NE(file.Text(n, 235, 220), std::string(220, ' ')) << "record " << n << " remedies";
     }
 }
 

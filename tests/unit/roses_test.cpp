@@ -240,17 +240,11 @@ TEST(RosesSection, MissingFileGivesTheNoticeThenThePrompt) {
 }
 
 TEST(RosesData, BuiltFileHoldsEveryListedRose) {
-    const ReferenceFileInfo& info = *FindReferenceFile(ReferenceName::Roses);
-    const std::filesystem::path built = std::filesystem::path(VD_DATA_DIR) / std::string(info.Name);
-    ASSERT_TRUE(std::filesystem::exists(built)) << built;
-    ScopedWorkingDirectory dir;
-    dir.CopyBuiltData(std::string(info.Name));
-    ReferenceFile file;
-    ASSERT_TRUE(file.Open(info.Name, info.RecordLength));
+    BuiltFile file(ReferenceName::Roses);
+    ASSERT_TRUE(file.IsOpen()) << "not built";
     ASSERT_GE(file.RecordCount(), 70);
     for (int n = 1; n <= 70; ++n) {
-        file.ReadRecord(static_cast<float>(n));
-        EXPECT_NE(file.RecordText(15, 176), std::string(176, ' ')) << "record " << n << " text";
+        EXPECT_NE(file.Text(n, 15, 176), std::string(176, ' ')) << "record " << n << " text";
     }
 }
 

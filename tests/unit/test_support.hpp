@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/reference_catalog.hpp"
 #include "screen/console.hpp"
 #include "screen/scripted_terminal.hpp"
 #include "sections/program.hpp"
@@ -102,6 +103,28 @@ public:
 private:
     std::filesystem::path old_;
     std::filesystem::path dir_;
+};
+
+// A data file as the build made it, opened from a scratch working directory of its own.
+class BuiltFile {
+public:
+    explicit BuiltFile(std::string_view name) : info_(*FindReferenceFile(name)) {
+        if (!std::filesystem::exists(std::filesystem::path(VD_DATA_DIR) / std::string(name))) return;
+        dir_.CopyBuiltData(std::string(name));
+        file_.Open(name, info_.RecordLength);
+    }
+    bool IsOpen() const { return file_.IsOpen(); }
+    int RecordCount() const { return file_.RecordCount(); }
+    // The text of a field of record n.
+    std::string Text(int n, int offset, int width) {
+        file_.ReadRecord(static_cast<float>(n));
+        return file_.RecordText(offset, width);
+    }
+
+private:
+    const ReferenceFileInfo& info_;
+    ScopedWorkingDirectory dir_;
+    ReferenceFile file_;
 };
 
 // A record of the given length: the text at offset 0, blanks after it.
