@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing need when the machine lacks it: a C++ compiler, CMake,
-# GoogleTest, Google Benchmark and tmux (for the end-to-end tests). Debian and Ubuntu only.
+# GoogleTest, Google Benchmark, tmux and procps (for the end-to-end tests). Debian and Ubuntu only.
 set -euo pipefail
 
 missing=()
@@ -8,6 +8,7 @@ command -v cmake >/dev/null 2>&1 || missing+=(cmake)
 command -v g++ >/dev/null 2>&1 || missing+=(g++)
 command -v make >/dev/null 2>&1 || missing+=(make)
 command -v tmux >/dev/null 2>&1 || missing+=(tmux)
+command -v pgrep >/dev/null 2>&1 || missing+=(procps)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
 if [ "${VERDOLANTHIMARUS_FUZZ:-0}" = 1 ]; then
