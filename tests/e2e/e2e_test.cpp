@@ -194,32 +194,57 @@ TEST(EndToEnd, WelcomeScreenThenIntroductionOnAKey) {
     EXPECT_TRUE(ShowsIn(pane, 19, 22, "\xB0", 11, 0)) << "the introduction box's shadow";
 }
 
+// The program started from an interactive shell in a scratch directory, so that the terminal's
+// modes can be kept before it starts and after it ends. The subshell ignores the signal that is
+// sent, so that it lives on to report how the program ended.
+class ShellRun {
+public:
+    explicit ShellRun(const std::string& ignoredSignal) : dir_(MakeDirectory()), pane_("bash --norc --noprofile -i", dir_) {
+        Ready = pane_.WaitUntil([&] { return pane_.Format("#{cursor_x}") != "0"; });
+        pane_.Literal("(trap '' " + ignoredSignal + "; stty -g > stty.before; " + kProgram +
+                      "; echo STATUS=$?; stty -g > stty.after)");
+        pane_.Keys("Enter");
+        Ready = Ready && pane_.WaitFor(23, 28, " Press <Enter> to continue ");
+    }
+    ~ShellRun() { Shell("rm -rf " + dir_); }
+    const Pane& pane() const { return pane_; }
+    bool Ready = false;
+
+    // The program has ended with that status; the terminal is back on its main screen with
+    // the cursor shown and the modes it had before.
+    void ExpectEndedAndRestored(const std::string& status) const {
+        ASSERT_TRUE(pane_.WaitUntil([&] { return pane_.Dump().find("STATUS=" + status) != std::string::npos; }))
+            << pane_.Dump();
+        EXPECT_EQ(pane_.Format("#{alternate_on}"), "0");
+        EXPECT_EQ(pane_.Format("#{cursor_flag}"), "1");
+        ASSERT_TRUE(pane_.WaitUntil([&] {
+            struct stat st {};
+            return ::stat((dir_ + "/stty.after").c_str(), &st) == 0 && st.st_size > 0;
+        }));
+        std::ifstream before(dir_ + "/stty.before"), after(dir_ + "/stty.after");
+        std::string b, a;
+        std::getline(before, b);
+        std::getline(after, a);
+        EXPECT_FALSE(b.empty());
+        EXPECT_EQ(a, b) << "the terminal modes are as they were";
+    }
+
+private:
+    static std::string MakeDirectory() {
+        char dir[] = "/tmp/vd-e2e-XXXXXX";
+        return ::mkdtemp(dir) ? dir : "/tmp";
+    }
+    std::string dir_;
+    Pane pane_;
+};
+
 TEST(EndToEnd, CtrlCEndsTheProgramAndRestoresTheTerminal) {
-    char dir[] = "/tmp/vd-e2e-XXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    Pane pane("bash --norc --noprofile -i", dir);
-    ASSERT_TRUE(pane.WaitUntil([&] { return pane.Format("#{cursor_x}") != "0"; })) << pane.Dump();
-    // The subshell ignores Ctrl-C itself, so that it lives on to report how the program ended.
-    pane.Literal("(trap '' INT; stty -g > stty.before; " + kProgram + "; echo STATUS=$?; stty -g > stty.after)");
-    pane.Keys("Enter");
-    ASSERT_TRUE(pane.WaitFor(23, 28, " Press <Enter> to continue ")) << pane.Dump();
-    EXPECT_EQ(pane.Format("#{alternate_on}"), "1");
-    EXPECT_EQ(pane.Format("#{cursor_flag}"), "0");
-    pane.Keys("C-c");
-    ASSERT_TRUE(pane.WaitUntil([&] { return pane.Dump().find("STATUS=130") != std::string::npos; })) << pane.Dump();
-    EXPECT_EQ(pane.Format("#{alternate_on}"), "0");
-    EXPECT_EQ(pane.Format("#{cursor_flag}"), "1");
-    ASSERT_TRUE(pane.WaitUntil([&] {
-        struct stat st {};
-        return ::stat((std::string(dir) + "/stty.after").c_str(), &st) == 0 && st.st_size > 0;
-    }));
-    std::ifstream before(std::string(dir) + "/stty.before"), after(std::string(dir) + "/stty.after");
-    std::string b, a;
-    std::getline(before, b);
-    std::getline(after, a);
-    EXPECT_FALSE(b.empty());
-    EXPECT_EQ(a, b) << "the terminal modes are as they were";
-    Shell(std::string("rm -rf ") + dir);
+    ShellRun run("INT");
+    ASSERT_TRUE(run.Ready) << run.pane().Dump();
+    EXPECT_EQ(run.pane().Format("#{alternate_on}"), "1");
+    EXPECT_EQ(run.pane().Format("#{cursor_flag}"), "0");
+    run.pane().Keys("C-c");
+    run.ExpectEndedAndRestored("130");
 }
 
 TEST(EndToEnd, MainMenuQuitIntoTheShellAndBack) {
@@ -276,32 +301,14 @@ std::string ProgramPid(const Pane& pane) {
 bool ProcessGone(const std::string& pid) { return ::kill(std::stoi(pid), 0) != 0; }
 
 TEST(EndToEnd, TermHangupAndAClosedPaneEndTheProgramWithTheTerminalRestored) {
-    for (const std::string signal : {"TERM", "HUP"}) {
-        char dir[] = "/tmp/vd-e2e-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        Pane pane("bash --norc --noprofile -i", dir);
-        ASSERT_TRUE(pane.WaitUntil([&] { return pane.Format("#{cursor_x}") != "0"; })) << pane.Dump();
-        pane.Literal("(trap '' " + signal + "; stty -g > stty.before; " + kProgram +
-                     "; echo STATUS=$?; stty -g > stty.after)");
-        pane.Keys("Enter");
-        ASSERT_TRUE(pane.WaitFor(23, 28, " Press <Enter> to continue ")) << pane.Dump();
-        const std::string pid = ProgramPid(pane);
+    for (const auto& [signal, status] : {std::pair{"TERM", "143"}, std::pair{"HUP", "129"}}) {
+        ShellRun run(signal);
+        ASSERT_TRUE(run.Ready) << run.pane().Dump();
+        const std::string pid = ProgramPid(run.pane());
         ASSERT_FALSE(pid.empty());
-        Shell("kill -" + signal + " " + pid);
-        ASSERT_TRUE(pane.WaitUntil([&] { return pane.Dump().find("STATUS=") != std::string::npos; })) << pane.Dump();
+        Shell(std::string("kill -") + signal + " " + pid);
+        run.ExpectEndedAndRestored(status);
         EXPECT_TRUE(ProcessGone(pid)) << signal;
-        EXPECT_EQ(pane.Format("#{alternate_on}"), "0") << signal;
-        EXPECT_EQ(pane.Format("#{cursor_flag}"), "1") << signal;
-        ASSERT_TRUE(pane.WaitUntil([&] {
-            struct stat st {};
-            return ::stat((std::string(dir) + "/stty.after").c_str(), &st) == 0 && st.st_size > 0;
-        }));
-        std::ifstream before(std::string(dir) + "/stty.before"), after(std::string(dir) + "/stty.after");
-        std::string b, a;
-        std::getline(before, b);
-        std::getline(after, a);
-        EXPECT_EQ(a, b) << signal;
-        Shell(std::string("rm -rf ") + dir);
     }
     Pane closed(kProgram);
     ASSERT_TRUE(closed.WaitFor(23, 28, " Press <Enter> to continue ")) << closed.Dump();
