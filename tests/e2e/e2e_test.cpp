@@ -247,10 +247,8 @@ TEST(EndToEnd, CtrlCEndsTheProgramAndRestoresTheTerminal) {
     run.ExpectEndedAndRestored("130");
 }
 
-TEST(EndToEnd, MainMenuQuitIntoTheShellAndBack) {
-    char dir[] = "/tmp/vd-e2e-XXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    Pane pane("env SHELL=/bin/sh PS1='SUBSHELL> ' " + kProgram + "; echo STATUS=$?; sleep 60", dir);
+// Walks to the main plant menu.
+void ToMainMenu(const Pane& pane) {
     ASSERT_TRUE(pane.WaitFor(23, 28, " Press <Enter> to continue ")) << pane.Dump();
     pane.Keys("Enter");
     ASSERT_TRUE(pane.WaitFor(11, 24, "Verdolanthimarus not only provides")) << pane.Dump();
@@ -259,6 +257,13 @@ TEST(EndToEnd, MainMenuQuitIntoTheShellAndBack) {
     pane.Literal("1");
     pane.Keys("Enter");
     ASSERT_TRUE(pane.WaitFor(4, 32, "[ MAIN PLANT MENU ]")) << pane.Dump();
+}
+
+TEST(EndToEnd, MainMenuQuitIntoTheShellAndBack) {
+    char dir[] = "/tmp/vd-e2e-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    Pane pane("env SHELL=/bin/sh PS1='SUBSHELL> ' " + kProgram + "; echo STATUS=$?; sleep 60", dir);
+    ToMainMenu(pane);
     EXPECT_TRUE(ShowsIn(pane, 6, 23, "         Annuals & Biennials        ", 15, 4));
     EXPECT_TRUE(ShowsIn(pane, 25, 18, "They Flower Once A Year,Seed and Die. (Press A)", 15, 4));
     pane.Keys("Up");
@@ -316,18 +321,6 @@ TEST(EndToEnd, TermHangupAndAClosedPaneEndTheProgramWithTheTerminalRestored) {
     ASSERT_FALSE(pid.empty());
     closed.Tmux("kill-pane -t main");
     EXPECT_TRUE(closed.WaitUntil([&] { return ProcessGone(pid); })) << "no process is left behind";
-}
-
-// Walks to the main plant menu.
-void ToMainMenu(const Pane& pane) {
-    ASSERT_TRUE(pane.WaitFor(23, 28, " Press <Enter> to continue ")) << pane.Dump();
-    pane.Keys("Enter");
-    ASSERT_TRUE(pane.WaitFor(11, 24, "Verdolanthimarus not only provides")) << pane.Dump();
-    pane.Keys("Enter");
-    ASSERT_TRUE(pane.WaitFor(22, 18, "Please enter 1 or 2")) << pane.Dump();
-    pane.Literal("1");
-    pane.Keys("Enter");
-    ASSERT_TRUE(pane.WaitFor(4, 32, "[ MAIN PLANT MENU ]")) << pane.Dump();
 }
 
 TEST(EndToEnd, ABurstOfArrowsEndsOnTheSameScreenAsTypedSlowly) {
