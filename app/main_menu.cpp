@@ -19,9 +19,20 @@ constexpr PlacedText kMenuChoiceTexts[] = {
 };
 
 constexpr const char* kMainMenuEntries[14] = {
-    "Annuals & Biennials", "Perennials", "Border Plants", "Tubers & Bulbs", "Lawns",
-    "Shrubs", "Ornamental Trees", "Cacti and Indoor Plants", "Herbs and Medicinal Plants",
-    "Ground Cover", "Roses", "Plant Propagation", "Insects and Pests", "Quit",
+    "Annuals & Biennials",
+    "Perennials",
+    "Border Plants",
+    "Tubers & Bulbs",
+    "Lawns",
+    "Shrubs",
+    "Ornamental Trees",
+    "Cacti and Indoor Plants",
+    "Herbs and Medicinal Plants",
+    "Ground Cover",
+    "Roses",
+    "Plant Propagation",
+    "Insects and Pests",
+    "Quit",
 };
 
 const std::string kArrowKeysHint = std::string("Use ") + '\x19' + '\x18' + " keys";

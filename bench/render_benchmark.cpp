@@ -50,7 +50,8 @@ void BM_UnchangedFrame(benchmark::State& state) {
         s.renderer.Render(s.Frame_(), s.out);
         bytes += s.out.size();
     }
-    state.counters["bytes_per_frame"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+    state.counters["bytes_per_frame"] =
+        benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_UnchangedFrame);
 
@@ -68,7 +69,8 @@ void BM_HighlightMove(benchmark::State& state) {
         s.renderer.Render(s.Frame_(), s.out);
         bytes += s.out.size();
     }
-    state.counters["bytes_per_frame"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+    state.counters["bytes_per_frame"] =
+        benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
     state.counters["changed_cells"] = 72;
 }
 BENCHMARK(BM_HighlightMove);
@@ -83,7 +85,8 @@ void BM_FullRepaint(benchmark::State& state) {
         s.renderer.Render(s.Frame_(), s.out);
         bytes += s.out.size();
     }
-    state.counters["bytes_per_frame"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+    state.counters["bytes_per_frame"] =
+        benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FullRepaint);
 

@@ -30,7 +30,8 @@ public:
         bytes_ += out_.size();
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kColumns; ++c)
-                if (!havePage_ || (*frame.Cells)[r][c] != last_[r][c]) needed_ += Cp437ToUtf8((*frame.Cells)[r][c].Char).size();
+                if (!havePage_ || (*frame.Cells)[r][c] != last_[r][c])
+                    needed_ += Cp437ToUtf8((*frame.Cells)[r][c].Char).size();
         last_ = *frame.Cells;
         havePage_ = true;
     }
@@ -98,8 +99,9 @@ void BM_FullTour(benchmark::State& state) {
     state.counters["bytes_per_key"] = bytes / keys;
     state.counters["us_per_key"] =
         benchmark::Counter(keys, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    const std::pair<StepKind, const char*> named[] = {
-        {StepKind::BarMove, "bar_move"}, {StepKind::SectionChange, "section_change"}, {StepKind::FullRepaint, "full_repaint"}};
+    const std::pair<StepKind, const char*> named[] = {{StepKind::BarMove, "bar_move"},
+                                                      {StepKind::SectionChange, "section_change"},
+                                                      {StepKind::FullRepaint, "full_repaint"}};
     for (const auto& [kind, name] : named) {
         const KindTotals& t = totals[kind];
         if (t.Keys == 0) continue;

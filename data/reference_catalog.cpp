@@ -3,10 +3,9 @@
 namespace {
 
 std::vector<FieldLayout> PlantFields() {
-    return {{"name", 0, 15},    {"genus", 15, 20},  {"height", 35, 9},  {"spread", 44, 9},
-            {"color", 56, 12},  {"zones", 68, 11},  {"blooms", 79, 8},  {"foes", 87, 17},
-            {"light", 104, 12}, {"temp", 116, 5},   {"soil", 121, 8},   {"desc", 129, 50},
-            {"tips", 179, 45, 4}};
+    return {{"name", 0, 15},   {"genus", 15, 20}, {"height", 35, 9},   {"spread", 44, 9},  {"color", 56, 12},
+            {"zones", 68, 11}, {"blooms", 79, 8}, {"foes", 87, 17},    {"light", 104, 12}, {"temp", 116, 5},
+            {"soil", 121, 8},  {"desc", 129, 50}, {"tips", 179, 45, 4}};
 }
 
 // A page of ten lines after a prefix that no screen shows.
@@ -18,8 +17,7 @@ std::vector<FieldLayout> PageFields(int prefix, int width) {
 }
 
 std::vector<FieldLayout> TreeFields() {
-    return {{"name", 0, 15}, {"genus", 15, 15}, {"zones", 30, 12}, {"height", 42, 9},
-            {"text", 51, 40, 10}};
+    return {{"name", 0, 15}, {"genus", 15, 15}, {"zones", 30, 12}, {"height", 42, 9}, {"text", 51, 40, 10}};
 }
 
 std::vector<ReferenceFileInfo> BuildCatalog() {
@@ -29,9 +27,15 @@ std::vector<ReferenceFileInfo> BuildCatalog() {
         {Perennial1, 359, 54, PlantFields()},
         {Perennial2, 359, 53, PlantFields()},
         {Border, 440, 1, PageFields(0, 44)},
-        {Bulb, 245, 18,
-         {{"name", 0, 15}, {"height", 15, 9}, {"blooms", 24, 8}, {"depth", 32, 6},
-          {"colors", 38, 12}, {"notes", 50, 39, 5}}},
+        {Bulb,
+         245,
+         18,
+         {{"name", 0, 15},
+          {"height", 15, 9},
+          {"blooms", 24, 8},
+          {"depth", 32, 6},
+          {"colors", 38, 12},
+          {"notes", 50, 39, 5}}},
         {Disease, 60, 1, {{"line", 0, 60, 0, false, true}}},
         {Grass, 396, 9, {{"heading", 0, 44}, {"text", 44, 44, 8}}},
         {Soil, 604, 7, PageFields(4, 60)},

@@ -7,12 +7,12 @@
 // from the layouts and checks them against the least record counts.
 
 struct FieldLayout {
-    std::string_view Key;  // the key of the field in a data source
-    int Offset = 0;        // first byte of the field within the record
-    int Width = 0;         // width of one line
-    int Lines = 0;         // 0: a short field of one line; otherwise a run of that many lines
-    bool Optional = false; // may be left out of a source (then it is blanks)
-    bool MayBeBlank = false; // may be given empty (a blank line of a list)
+    std::string_view Key;     // the key of the field in a data source
+    int Offset = 0;           // first byte of the field within the record
+    int Width = 0;            // width of one line
+    int Lines = 0;            // 0: a short field of one line; otherwise a run of that many lines
+    bool Optional = false;    // may be left out of a source (then it is blanks)
+    bool MayBeBlank = false;  // may be given empty (a blank line of a list)
 };
 
 struct ReferenceFileInfo {

@@ -131,7 +131,8 @@ std::string ReferenceFile::RecordText(int offset, int width) const {
     std::string text(static_cast<size_t>(width > 0 ? width : 0), ' ');
     for (int i = 0; i < width; ++i) {
         const int at = offset + i;
-        if (at >= 0 && at < static_cast<int>(buffer_.size())) text[static_cast<size_t>(i)] = buffer_[static_cast<size_t>(at)];
+        if (at >= 0 && at < static_cast<int>(buffer_.size()))
+            text[static_cast<size_t>(i)] = buffer_[static_cast<size_t>(at)];
     }
     return text;
 }

@@ -26,14 +26,24 @@ std::optional<Key> LetterKey(char c) {
 // The number of "ESC [ n ~" sequences.
 std::optional<Key> TildeKey(int n) {
     switch (n) {
-        case 1: case 7: return Keys::Home;
-        case 4: case 8: return Keys::End;
+        case 1:
+        case 7: return Keys::Home;
+        case 4:
+        case 8: return Keys::End;
         case 2: return Keys::Insert;
         case 3: return Keys::Delete;
         case 5: return Keys::PageUp;
         case 6: return Keys::PageDown;
-        case 11: case 12: case 13: case 14: case 15: return ExtendedKey(59 + n - 11);
-        case 17: case 18: case 19: case 20: case 21: return ExtendedKey(64 + n - 17);
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15: return ExtendedKey(59 + n - 11);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21: return ExtendedKey(64 + n - 17);
         default: return std::nullopt;
     }
 }
@@ -55,9 +65,12 @@ void KeyDecoder::Feed(const char* bytes, size_t count) {
             complete = DecodeUtf8(used, key);
         } else {
             used = 1;
-            if (b == '\r' || b == '\n') key = Keys::Enter;
-            else if (b == 127 || b == 8) key = Keys::Backspace;
-            else key = static_cast<Key>(b);
+            if (b == '\r' || b == '\n')
+                key = Keys::Enter;
+            else if (b == 127 || b == 8)
+                key = Keys::Backspace;
+            else
+                key = static_cast<Key>(b);
         }
         if (!complete) return;
         buffer_.erase(0, used);

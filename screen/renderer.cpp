@@ -24,7 +24,9 @@ int Nearest256(uint32_t rgb) {
     };
     const int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
     const int ri = channel(r), gi = channel(g), bi = channel(b);
-    auto distance = [&](int rr, int gg, int bb) { return (rr - r) * (rr - r) + (gg - g) * (gg - g) + (bb - b) * (bb - b); };
+    auto distance = [&](int rr, int gg, int bb) {
+        return (rr - r) * (rr - r) + (gg - g) * (gg - g) + (bb - b) * (bb - b);
+    };
     int bestIndex = 16 + 36 * ri + 6 * gi + bi;
     int bestDistance = distance(kLevels[ri], kLevels[gi], kLevels[bi]);
     for (int k = 0; k < 24; ++k) {

@@ -22,7 +22,7 @@ using Page = std::array<std::array<Cell, kColumns>, kRows>;
 // What the terminal shows: the visible page and, while a number is typed, the cursor.
 struct Frame {
     const Page* Cells = nullptr;
-    int CursorRow = 1;  // 1-25
+    int CursorRow = 1;     // 1-25
     int CursorColumn = 1;  // 1-80
     bool CursorVisible = false;
 };

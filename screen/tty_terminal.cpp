@@ -61,7 +61,7 @@ void Install(int sig, void (*handler)(int)) {
 }
 
 bool TerminalSize(int& rows, int& columns) {
-    winsize ws {};
+    winsize ws{};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return false;
     rows = ws.ws_row;
     columns = ws.ws_col;
@@ -70,8 +70,7 @@ bool TerminalSize(int& rows, int& columns) {
 
 }  // namespace
 
-TtyTerminal::TtyTerminal()
-    : renderer_(ColorDepthFromEnvironment(std::getenv("COLORTERM"), std::getenv("TERM"))) {
+TtyTerminal::TtyTerminal() : renderer_(ColorDepthFromEnvironment(std::getenv("COLORTERM"), std::getenv("TERM"))) {
     if (::pipe(gWakePipe) == 0) {
         for (const int fd : gWakePipe) {
             ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -210,7 +209,7 @@ std::optional<Key> TtyTerminal::PollKey() {
 // Pauses take real time (a quarter of a millisecond per count); keys typed meanwhile wait in
 // the terminal's queue for the next read.
 void TtyTerminal::Pause(int counts) {
-    timespec end {};
+    timespec end{};
     ::clock_gettime(CLOCK_MONOTONIC, &end);
     const long long total = static_cast<long long>(counts) * 250000LL;
     end.tv_sec += static_cast<time_t>(total / 1000000000LL);
@@ -220,9 +219,10 @@ void TtyTerminal::Pause(int counts) {
         end.tv_nsec -= 1000000000L;
     }
     for (;;) {
-        timespec now {};
+        timespec now{};
         ::clock_gettime(CLOCK_MONOTONIC, &now);
-        const long long leftNs = (static_cast<long long>(end.tv_sec) - now.tv_sec) * 1000000000LL + (end.tv_nsec - now.tv_nsec);
+        const long long leftNs =
+            (static_cast<long long>(end.tv_sec) - now.tv_sec) * 1000000000LL + (end.tv_nsec - now.tv_nsec);
         if (leftNs <= 0) return;
         pollfd wake{gWakePipe[0], POLLIN, 0};
         const int n = ::poll(&wake, gWakePipe[0] >= 0 ? 1 : 0, static_cast<int>((leftNs + 999999) / 1000000));
@@ -240,7 +240,8 @@ std::string TtyTerminal::RunCommandInterpreter() {
     const char* shell = std::getenv("SHELL");
     if (shell == nullptr || *shell == '\0') shell = "/bin/sh";
     // The interpreter answers Ctrl-C itself; the program only waits for it.
-    struct sigaction ignore {}, oldInt {}, oldQuit {};
+    struct sigaction ignore {
+    }, oldInt{}, oldQuit{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGINT, &ignore, &oldInt);

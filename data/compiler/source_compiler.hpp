@@ -12,5 +12,4 @@ struct CompileResult {
     int Records = 0;
 };
 
-CompileResult CompileSource(const ReferenceFileInfo& info, std::string_view source,
-                            std::string_view sourceName);
+CompileResult CompileSource(const ReferenceFileInfo& info, std::string_view source, std::string_view sourceName);

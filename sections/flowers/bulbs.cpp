@@ -31,10 +31,9 @@ constexpr GuideText kPlantingGuide[] = {
 
 // The entry number is the record number in the bulb file.
 constexpr const char* kBulbList[] = {
-    "1. Amaryllis",   "2. Anemone",  "3. Begonia",     "4. Crocus",          "5. Cyclamen",
-    "6. Daffodil",    "7. Dahlia",   "8. Freesia",     "9. Fritillary",      "10. Gladiola",
-    "11. Hyacinth",   "12. Iris",    "13. Lily",       "14. Muscari",        "15. Ornithogalum",
-    "16. Ranunculus", "17. Sparaxis", "18. Tulip",     "19. MAIN MENU",
+    "1. Amaryllis",     "2. Anemone",     "3. Begonia",   "4. Crocus",    "5. Cyclamen",   "6. Daffodil", "7. Dahlia",
+    "8. Freesia",       "9. Fritillary",  "10. Gladiola", "11. Hyacinth", "12. Iris",      "13. Lily",    "14. Muscari",
+    "15. Ornithogalum", "16. Ranunculus", "17. Sparaxis", "18. Tulip",    "19. MAIN MENU",
 };
 
 constexpr int kFirstListRow = 4;

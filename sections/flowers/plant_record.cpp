@@ -67,9 +67,9 @@ void ShowPlantRecord(Program& p) {
             WriteLineAt(p, field.Row, field.Column, RecordText(p.File, field.Offset, field.Width));
         p.Screen.SetColor(14, 0);
         for (int line = 0; line < PlantRecord::TipsLines; ++line)
-            WriteLineAt(p, PlantRecord::TipsRow + line, PlantRecord::TipsColumn,
-                        RecordText(p.File, PlantRecord::TipsOffset + PlantRecord::TipsWidth * line,
-                                   PlantRecord::TipsWidth));
+            WriteLineAt(
+                p, PlantRecord::TipsRow + line, PlantRecord::TipsColumn,
+                RecordText(p.File, PlantRecord::TipsOffset + PlantRecord::TipsWidth * line, PlantRecord::TipsWidth));
     }
     p.Screen.SetForeground(13);
     CloseReferenceFile(p.File);

@@ -44,8 +44,8 @@ struct PlantRecord {
 // What tells the annuals' description screen from the perennials'.
 struct PlantScreenLook {
     std::string_view Title;
-    float BoxBackground;   // the plant box, and so the background of labels and values
-    float ShadowColor;     // the shade behind the boxes
+    float BoxBackground;  // the plant box, and so the background of labels and values
+    float ShadowColor;    // the shade behind the boxes
     float TipsFrameStyle;
 };
 

@@ -5,10 +5,8 @@
 namespace {
 
 constexpr PlacedText kIntroductionTexts[] = {
-    {8, 19, " There are many fine books devoted entirely"},
-    {9, 18, "to the growing and use of herbs.  What follows"},
-    {10, 18, "is a strightforward description of the more"},
-    {11, 18, "popular herbs with a passing reference to"},
+    {8, 19, " There are many fine books devoted entirely"},  {9, 18, "to the growing and use of herbs.  What follows"},
+    {10, 18, "is a strightforward description of the more"}, {11, 18, "popular herbs with a passing reference to"},
     {12, 18, "possible or reputed  medicinal properties."},
 };
 

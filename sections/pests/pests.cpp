@@ -29,9 +29,9 @@ struct Label {
 // The first five stand on the top frame lines of their boxes; the last four words sit inside
 // the last box, yellow on its own brown.
 constexpr Label kTitleLabels[] = {
-    {3, 10, 2, "Thrips"},    {5, 16, 4, "Aphids"}, {7, 21, 3, "Cutworms"},
-    {9, 28, 0, "Slugs"},     {11, 36, 9, "Earwigs"},
-    {14, 44, 14, "Insects"}, {15, 46, 14, "and"},  {16, 45, 14, "other"}, {17, 45, 14, "Pests"},
+    {3, 10, 2, "Thrips"}, {5, 16, 4, "Aphids"},   {7, 21, 3, "Cutworms"},
+    {9, 28, 0, "Slugs"},  {11, 36, 9, "Earwigs"}, {14, 44, 14, "Insects"},
+    {15, 46, 14, "and"},  {16, 45, 14, "other"},  {17, 45, 14, "Pests"},
 };
 
 // The problems, one a row; an entry's number is its record in the pests file.
@@ -40,8 +40,8 @@ constexpr int kMainMenuEntry = kProblems + 1;
 constexpr int kProblemListFirstRow = 5;
 constexpr int kProblemListColumn = 7;
 constexpr const char* kProblemList[kMainMenuEntry] = {
-    "Beatles", "Black Spot", "Caterpillar", "Earwig", "Fungus", "Lace Bug", "Leaftiers", "Mealybug", "Mildew",
-    "Mites", "Mold", "Rust", "Scale", "Slugs", "Spittlebug", "Thrips", "MAIN MENU",
+    "Beatles", "Black Spot", "Caterpillar", "Earwig", "Fungus", "Lace Bug",   "Leaftiers", "Mealybug",  "Mildew",
+    "Mites",   "Mold",       "Rust",        "Scale",  "Slugs",  "Spittlebug", "Thrips",    "MAIN MENU",
 };
 
 // Five lines each of symptoms and of remedies; the first 15 bytes of a record name the

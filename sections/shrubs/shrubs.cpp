@@ -13,11 +13,8 @@ struct Centered {
 constexpr float kShrubMenuKind = 7;
 
 constexpr Centered kOpeningTexts[] = {
-    {6, "SHRUBS"},
-    {8, "  There is more than 180 different"},
-    {9, "types of shrub and at least 250"},
-    {10, "varieties."},
-    {18, "Press any key to continue:"},
+    {6, "SHRUBS"},      {8, "  There is more than 180 different"}, {9, "types of shrub and at least 250"},
+    {10, "varieties."}, {18, "Press any key to continue:"},
 };
 
 constexpr PlacedText kZonesHeading = {2, 9, "Zones"};

@@ -32,18 +32,18 @@ constexpr TreeList kFloweringTrees = {
     "[ FLOWERING TRESS ]",
     ReferenceName::Trees,
     true,
-    {"1.  Almond", "2.  Apricot", "3.  Cherry", "4.  Coral", "5.  Crab Apple", "6.  Crape Myrtle",
-     "7.  Dogwood", "8.  Golden Chain", "9.  Jacaranda", "10.  Magnolia", "11,  Melia", "12.  Parrotia",
-     "13.  Redbud", "14.  Shadblow", "15.  Silverbell", "16.  Smoke", "17.  Snowball", "18.  Stewartia"},
+    {"1.  Almond", "2.  Apricot", "3.  Cherry", "4.  Coral", "5.  Crab Apple", "6.  Crape Myrtle", "7.  Dogwood",
+     "8.  Golden Chain", "9.  Jacaranda", "10.  Magnolia", "11,  Melia", "12.  Parrotia", "13.  Redbud",
+     "14.  Shadblow", "15.  Silverbell", "16.  Smoke", "17.  Snowball", "18.  Stewartia"},
 };
 
 constexpr TreeList kShadeTrees = {
     "[ SHADE TREES ]",
     ReferenceName::ShadeTrees,
     false,
-    {"1.  Ash", "2.  Beech", "3.  Birch", "4.  Dove", "5.  Hackberry", "6.  Hawthorn",
-     "7.   Honey Locust", "8.   Hornbeam", "9.   Katsura", "10.  Maple", "11.  Oak", "12.  Plane (London)",
-     "13.  Paulownia", "14.  Poplar", "15.  Sourwood", "16.  Walnut", "17.  Willow", "18.  Zelkova"},
+    {"1.  Ash", "2.  Beech", "3.  Birch", "4.  Dove", "5.  Hackberry", "6.  Hawthorn", "7.   Honey Locust",
+     "8.   Hornbeam", "9.   Katsura", "10.  Maple", "11.  Oak", "12.  Plane (London)", "13.  Paulownia", "14.  Poplar",
+     "15.  Sourwood", "16.  Walnut", "17.  Willow", "18.  Zelkova"},
 };
 
 constexpr PlacedText kReturnLine = {14, 31, "99. Return to Tree Menu"};
@@ -182,23 +182,16 @@ void TreeMenu(Program& p) {
         MenuSelector(p);
         DrawPageFrame(p);
         switch (static_cast<int>(p.Drawing.MenuChoice)) {
-        case kSite:
-            ShowTreeTopic(p, TreeTopic::Site);
-            break;
-        case kPlanting:
-            ShowTreeTopic(p, TreeTopic::Planting);
-            break;
-        case kBlossoms:
-            if (ShowFloweringTrees(p) == ListExit::MainMenu) return;
-            break;
-        case kShade:
-            if (ShowShadeTrees(p) == ListExit::MainMenu) return;
-            break;
-        case kProblems:
-            ShowTreeTopic(p, TreeTopic::Problems);
-            break;
-        default:
-            return;
+            case kSite: ShowTreeTopic(p, TreeTopic::Site); break;
+            case kPlanting: ShowTreeTopic(p, TreeTopic::Planting); break;
+            case kBlossoms:
+                if (ShowFloweringTrees(p) == ListExit::MainMenu) return;
+                break;
+            case kShade:
+                if (ShowShadeTrees(p) == ListExit::MainMenu) return;
+                break;
+            case kProblems: ShowTreeTopic(p, TreeTopic::Problems); break;
+            default: return;
         }
     }
 }

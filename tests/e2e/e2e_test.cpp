@@ -2,8 +2,8 @@
 // with capture-pane, colours included. Each test waits until the screen shows what it
 // expects rather than for a fixed time.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,12 +79,18 @@ Grid ParseCapture(const std::string& capture) {
                 if (params.empty()) params.push_back(0);
                 for (size_t k = 0; k < params.size(); ++k) {
                     const int p = params[k];
-                    if (p == 0) fg = bg = -1;
-                    else if (p >= 30 && p <= 37) fg = p - 30;
-                    else if (p >= 90 && p <= 97) fg = p - 90 + 8;
-                    else if (p >= 40 && p <= 47) bg = p - 40;
-                    else if (p == 39) fg = -1;
-                    else if (p == 49) bg = -1;
+                    if (p == 0)
+                        fg = bg = -1;
+                    else if (p >= 30 && p <= 37)
+                        fg = p - 30;
+                    else if (p >= 90 && p <= 97)
+                        fg = p - 90 + 8;
+                    else if (p >= 40 && p <= 47)
+                        bg = p - 40;
+                    else if (p == 39)
+                        fg = -1;
+                    else if (p == 49)
+                        bg = -1;
                     else if ((p == 38 || p == 48) && k + 4 < params.size() + 0 && params[k + 1] == 2) {
                         const uint32_t rgb = (params[k + 2] << 16) | (params[k + 3] << 8) | params[k + 4];
                         (p == 38 ? fg : bg) = PcColorOf(rgb);
@@ -199,7 +205,8 @@ TEST(EndToEnd, WelcomeScreenThenIntroductionOnAKey) {
 // sent, so that it lives on to report how the program ended.
 class ShellRun {
 public:
-    explicit ShellRun(const std::string& ignoredSignal) : dir_(MakeDirectory()), pane_("bash --norc --noprofile -i", dir_) {
+    explicit ShellRun(const std::string& ignoredSignal)
+        : dir_(MakeDirectory()), pane_("bash --norc --noprofile -i", dir_) {
         Ready = pane_.WaitUntil([&] { return pane_.Format("#{cursor_x}") != "0"; });
         pane_.Literal("(trap '' " + ignoredSignal + "; stty -g > stty.before; " + kProgram +
                       "; echo STATUS=$?; stty -g > stty.after)");
@@ -333,15 +340,16 @@ TEST(EndToEnd, ABurstOfArrowsEndsOnTheSameScreenAsTypedSlowly) {
     ASSERT_TRUE(fast.WaitFor(25, 20, "Secrets To A Good Looking Lawn. (Press L)")) << fast.Dump();
     // The same 200 arrows, each one only after the screen has answered the one before.
     static const char* kHints[14] = {"They Flower", "These Plants", "Making A Frame", "Indoors and", "Secrets To",
-                                     "Maintaining", "The Beauty", "Growing Cacti", "Plants For", "Carpeting",
-                                     "Standards", "Growing New", "Getting Rid", "Quit to DOS"};
+                                     "Maintaining", "The Beauty",   "Growing Cacti",  "Plants For",  "Carpeting",
+                                     "Standards",   "Growing New",  "Getting Rid",    "Quit to DOS"};
     Pane slow(kProgram);
     ToMainMenu(slow);
     for (int i = 1; i <= 200; ++i) {
         slow.Keys("Down");
         const std::string hint = kHints[i % 14];
         ASSERT_TRUE(slow.WaitUntil([&] { return slow.Row(slow.Capture(), 25).find(hint) != std::string::npos; }))
-            << "step " << i << "\n" << slow.Dump();
+            << "step " << i << "\n"
+            << slow.Dump();
     }
     const Grid a = fast.Capture(), b = slow.Capture();
     ASSERT_EQ(a.size(), b.size());

@@ -46,33 +46,52 @@ std::vector<Key> TourOf(std::string_view file) {
         keys.push_back(Keys::Enter);
     };
     auto presses = [&](int n) { keys.insert(keys.end(), static_cast<size_t>(n), 'k'); };
-    if (file == Annual) add({'a'}), typed("1"), presses(2), typed("54"), presses(2);
-    else if (file == Perennial1) add({'p'}), typed("1"), presses(2);
-    else if (file == Perennial2) add({'p'}), typed("60"), typed("56"), presses(2);
-    else if (file == Border) add({'b'}), presses(14);
-    else if (file == Bulb) add({'o', Keys::Enter}), presses(2), add({Keys::Up, Keys::Up, Keys::Enter}), presses(2);
-    else if (file == Grass) add({'l', Keys::Enter, Keys::Enter}), presses(2);
-    else if (file == Soil) add({'l', Keys::Right, Keys::Enter}), presses(9);
-    else if (file == Feed) add({'l', Keys::Right, Keys::Right, Keys::Enter}), presses(7);
-    else if (file == Weed) add({'l', Keys::Left, Keys::Left, Keys::Left, Keys::Enter}), presses(6);
-    else if (file == Disease) add({'l', Keys::Left, Keys::Left, Keys::Enter}), presses(12);
-    else if (file == Shrubs) add({'s', 'k', Keys::Up, Keys::Up, Keys::Enter}), presses(2);
-    else if (file == Trees) add({'t', Keys::Down, Keys::Down, Keys::Enter}), typed("7"), presses(2), typed("2.5"), presses(2);
-    else if (file == ShadeTrees) add({'t', Keys::Down, Keys::Down, Keys::Down, Keys::Enter}), typed("18"), presses(2);
-    else if (file == TreeSite) add({'t', Keys::Enter}), presses(7);
-    else if (file == TreePlanting) add({'t', Keys::Down, Keys::Enter}), presses(7);
-    else if (file == TreeProblems) add({'t', Keys::Up, Keys::Up, Keys::Enter}), presses(10);
-    else if (file == Herbs) add({'h', 'k'}), typed("24"), presses(2);
-    else if (file == Roses) add({'r', 'k', Keys::Up, Keys::Up, Keys::Enter, Keys::Up, Keys::Up, Keys::Enter}), presses(2);
-    else if (file == Pests) add({'i', 'k', Keys::Up, Keys::Up, Keys::Enter}), presses(2);
+    if (file == Annual)
+        add({'a'}), typed("1"), presses(2), typed("54"), presses(2);
+    else if (file == Perennial1)
+        add({'p'}), typed("1"), presses(2);
+    else if (file == Perennial2)
+        add({'p'}), typed("60"), typed("56"), presses(2);
+    else if (file == Border)
+        add({'b'}), presses(14);
+    else if (file == Bulb)
+        add({'o', Keys::Enter}), presses(2), add({Keys::Up, Keys::Up, Keys::Enter}), presses(2);
+    else if (file == Grass)
+        add({'l', Keys::Enter, Keys::Enter}), presses(2);
+    else if (file == Soil)
+        add({'l', Keys::Right, Keys::Enter}), presses(9);
+    else if (file == Feed)
+        add({'l', Keys::Right, Keys::Right, Keys::Enter}), presses(7);
+    else if (file == Weed)
+        add({'l', Keys::Left, Keys::Left, Keys::Left, Keys::Enter}), presses(6);
+    else if (file == Disease)
+        add({'l', Keys::Left, Keys::Left, Keys::Enter}), presses(12);
+    else if (file == Shrubs)
+        add({'s', 'k', Keys::Up, Keys::Up, Keys::Enter}), presses(2);
+    else if (file == Trees)
+        add({'t', Keys::Down, Keys::Down, Keys::Enter}), typed("7"), presses(2), typed("2.5"), presses(2);
+    else if (file == ShadeTrees)
+        add({'t', Keys::Down, Keys::Down, Keys::Down, Keys::Enter}), typed("18"), presses(2);
+    else if (file == TreeSite)
+        add({'t', Keys::Enter}), presses(7);
+    else if (file == TreePlanting)
+        add({'t', Keys::Down, Keys::Enter}), presses(7);
+    else if (file == TreeProblems)
+        add({'t', Keys::Up, Keys::Up, Keys::Enter}), presses(10);
+    else if (file == Herbs)
+        add({'h', 'k'}), typed("24"), presses(2);
+    else if (file == Roses)
+        add({'r', 'k', Keys::Up, Keys::Up, Keys::Enter, Keys::Up, Keys::Up, Keys::Enter}), presses(2);
+    else if (file == Pests)
+        add({'i', 'k', Keys::Up, Keys::Up, Keys::Enter}), presses(2);
     return keys;
 }
 
 enum class Damage { Missing, Empty, OneByteShort, Directory, Unreadable, Huge, ControlBytes, EscapeSequences };
 
 const char* NameOf(Damage d) {
-    static const char* names[] = {"missing", "empty", "one byte short", "a directory", "unreadable", "huge",
-                                  "control bytes", "escape sequences"};
+    static const char* names[] = {"missing",    "empty", "one byte short", "a directory",
+                                  "unreadable", "huge",  "control bytes",  "escape sequences"};
     return names[static_cast<int>(d)];
 }
 
@@ -106,7 +125,9 @@ void Apply(const ScopedWorkingDirectory& dir, const ReferenceFileInfo& info, Dam
             break;
         }
         case Damage::EscapeSequences:
-            dir.WriteFile(name, Repeated("\x1b[2J\x1b]0;title\x07\x1b[31m\x9b" "1;1H\x1bP+q\x1b\\", length * 80));
+            dir.WriteFile(name, Repeated("\x1b[2J\x1b]0;title\x07\x1b[31m\x9b"
+                                         "1;1H\x1bP+q\x1b\\",
+                                         length * 80));
             break;
     }
 }

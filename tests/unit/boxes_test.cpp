@@ -1,5 +1,5 @@
-#include "test_support.hpp"
 #include "screen/boxes.hpp"
+#include "test_support.hpp"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST_F(BoxFixture, ShadowOverAnEarlierBoxKeepsItsFrameCharacters) {
     s.ShadowFlag = 0;
     DrawBoxAt(h.P, 6, 14, 1);  // columns 14-25
     s.ShadowFlag = 1;
-    DrawBoxAt(h.P, 4, 2, 2);   // shadow on columns 14-15
+    DrawBoxAt(h.P, 4, 2, 2);  // shadow on columns 14-15
     EXPECT_EQ(h.Ch(6, 14), 201);
     EXPECT_EQ(h.Attr(6, 14), 0) << "a ShadowColor of 0 is black on black";
     EXPECT_EQ(h.Ch(8, 14), 186);

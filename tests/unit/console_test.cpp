@@ -6,7 +6,8 @@ TEST(Console, ColoursFoldBackgroundsAboveSevenAndBlinkForegroundsAboveFifteen) {
     struct Case {
         int Fg, Bg, Attr;
     };
-    for (const Case c : {Case{7, 1, 0x17}, Case{14, 11, 0x3E}, Case{31, 4, 0xCF}, Case{16, 9, 0x90}, Case{15, 14, 0x6F}}) {
+    for (const Case c :
+         {Case{7, 1, 0x17}, Case{14, 11, 0x3E}, Case{31, 4, 0xCF}, Case{16, 9, 0x90}, Case{15, 14, 0x6F}}) {
         ScriptedTerminal term;
         Console screen(term);
         screen.SetColor(c.Fg, c.Bg);

@@ -23,9 +23,13 @@ TEST(DataCompiler, WrapsParagraphsAtWordsAndPadsEveryField) {
 }
 
 TEST(DataCompiler, MapsTextToCodePage437) {
-    const auto result = Compile("== 1\nname: 60\xC2\xB0""F\ntext: caf\xC3\xA9\n== 2\nname: x\ntext: y\n");
+    const auto result = Compile(
+        "== 1\nname: 60\xC2\xB0"
+        "F\ntext: caf\xC3\xA9\n== 2\nname: x\ntext: y\n");
     ASSERT_TRUE(result.Ok) << result.Error;
-    EXPECT_EQ(result.Bytes.substr(0, 4), "60\xF8""F");
+    EXPECT_EQ(result.Bytes.substr(0, 4),
+              "60\xF8"
+              "F");
     EXPECT_EQ(result.Bytes.substr(5, 4), "caf\x82");
 }
 
@@ -62,8 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"short file", "== 1\nname: a\ntext: b\n", "the file has 1 records; its list offers 2"},
         FaultCase{"missing field", "== 1\nname: a\n" + kSecond, "record 1, field text: missing"},
         FaultCase{"empty field", "== 1\nname:\ntext: b\n" + kSecond, "record 1, field name: is empty"},
-        FaultCase{"unknown key", "== 1\nname: a\ncolour: red\ntext: b\n" + kSecond, "field colour: this file has no field"},
-        FaultCase{"records out of order", "== 1\nname: a\ntext: b\n== 3\nname: b\ntext: c\n", "record 3 follows record 1"},
+        FaultCase{"unknown key", "== 1\nname: a\ncolour: red\ntext: b\n" + kSecond,
+                  "field colour: this file has no field"},
+        FaultCase{"records out of order", "== 1\nname: a\ntext: b\n== 3\nname: b\ntext: c\n",
+                  "record 3 follows record 1"},
         FaultCase{"field before a record", "name: a\n", "a field before the first"},
         FaultCase{"invalid UTF-8", "== 1\nname: a\xFF\ntext: b\n" + kSecond, "not valid UTF-8"}),
     [](const auto& info) {

@@ -15,12 +15,12 @@ struct NumberCase {
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.Typed << '"'; }
 
 const NumberCase kNumberCases[] = {
-    {"1", Outcome::Record, 1},          {"54", Outcome::Record, 54},       {"2.5", Outcome::Record, 2},
-    {"3.5", Outcome::Record, 4},        {"54.5", Outcome::Record, 54},     {"0.51", Outcome::Record, 1},
-    {"55", Outcome::MainMenu, 0},       {"0", Outcome::MainMenu, 0},       {"", Outcome::MainMenu, 0},
-    {"55.5", Outcome::WrongNumber, 0},  {"56", Outcome::WrongNumber, 0},   {"1000", Outcome::WrongNumber, 0},
-    {"-1", Outcome::WrongNumber, 0},    {"0.3", Outcome::WrongNumber, 0},  {"0.5", Outcome::WrongNumber, 0},
-    {"54.7", Outcome::WrongNumber, 0},  {"-0.4", Outcome::WrongNumber, 0},
+    {"1", Outcome::Record, 1},         {"54", Outcome::Record, 54},       {"2.5", Outcome::Record, 2},
+    {"3.5", Outcome::Record, 4},       {"54.5", Outcome::Record, 54},     {"0.51", Outcome::Record, 1},
+    {"55", Outcome::MainMenu, 0},      {"0", Outcome::MainMenu, 0},       {"", Outcome::MainMenu, 0},
+    {"55.5", Outcome::WrongNumber, 0}, {"56", Outcome::WrongNumber, 0},   {"1000", Outcome::WrongNumber, 0},
+    {"-1", Outcome::WrongNumber, 0},   {"0.3", Outcome::WrongNumber, 0},  {"0.5", Outcome::WrongNumber, 0},
+    {"54.7", Outcome::WrongNumber, 0}, {"-0.4", Outcome::WrongNumber, 0},
 };
 
 class FlowersAnnualsNumber : public ::testing::TestWithParam<NumberCase> {};
@@ -65,8 +65,8 @@ TEST(FlowersAnnuals, ListShowsThreeFramedColumnsAndAsksAtTheNumberBox) {
         int Row, Column;
         const char* Text;
     } entries[] = {
-        {4, 6, "1. Ageratum"},       {11, 6, "8. Bells O'Ireland"}, {13, 6, "10 Butterfly"},
-        {23, 6, "20 Cornflower"},    {4, 32, "21. Cosmos"},         {18, 32, "35. Lavatera"},
+        {4, 6, "1. Ageratum"},         {11, 6, "8. Bells O'Ireland"}, {13, 6, "10 Butterfly"},
+        {23, 6, "20 Cornflower"},      {4, 32, "21. Cosmos"},         {18, 32, "35. Lavatera"},
         {5, 58, "37. Love /Bleeding"}, {22, 58, "54. Sweet William"},
     };
     for (const auto& e : entries) EXPECT_TRUE(h.Shows(e.Row, e.Column, e.Text, 11, 5));
@@ -99,7 +99,7 @@ TEST(FlowersAnnuals, WrongNumberBoxStandsThroughItsPause) {
     EXPECT_TRUE(PageShows(atPause, 9, 33, "Sorry! You Hit", 14, 4));
     EXPECT_TRUE(PageShows(atPause, 10, 33, "the wrong number.", 14, 4));
     EXPECT_TRUE(PageShows(atPause, 11, 35, "Try again...", 14, 4));
-    EXPECT_EQ(atPause[7][27].Char, 201);   // double frame, rows 8 to 12, columns 28 to 52
+    EXPECT_EQ(atPause[7][27].Char, 201);  // double frame, rows 8 to 12, columns 28 to 52
     EXPECT_EQ(atPause[11][51].Char, 188);
     EXPECT_EQ(term.Pauses(), std::vector<int>{5000});
 }

@@ -4,7 +4,6 @@
 
 namespace {
 
-
 // The keys that move the bar from entry 1 to an entry, and take it.
 std::vector<Key> Choose(int entry) {
     std::vector<Key> keys(static_cast<size_t>(entry - 1), Keys::Down);

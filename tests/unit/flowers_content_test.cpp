@@ -22,10 +22,8 @@ void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.File; }
 const std::vector<ShownField> kBorderPage = {{"page", 0, kBorderLength, 7, 20}};
 
 const ContentCase kContentCases[] = {
-    {"Annual.DAT", kPlantLength, 54, kPlantFields},
-    {"Perenn1.Dat", kPlantLength, 54, kPlantFields},
-    {"Perenn2.dat", kPlantLength, 53, kPlantFields},
-    {"Bulb.dat", kBulbLength, 18, kBulbFields},
+    {"Annual.DAT", kPlantLength, 54, kPlantFields},  {"Perenn1.Dat", kPlantLength, 54, kPlantFields},
+    {"Perenn2.dat", kPlantLength, 53, kPlantFields}, {"Bulb.dat", kBulbLength, 18, kBulbFields},
     {"Border.Dat", kBorderLength, 1, kBorderPage},
 };
 

@@ -10,7 +10,7 @@ enum class Screen { FirstPage, SecondPage, Record, BlankRecord, MainMenu };
 struct NumberCase {
     const char* Typed;  // the answers, each ended by Enter
     Screen Expected;
-    const char* Name;   // the name field of the record shown
+    const char* Name;  // the name field of the record shown
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os) {
@@ -75,8 +75,7 @@ TEST_P(FlowersPerennialsNumber, ShowsItsPageOrRecordOrLeaves) {
             EXPECT_TRUE(h.Shows(12, 20, std::string(50, ' '), 15, 1));
             EXPECT_TRUE(h.Shows(19, 19, std::string(45, ' '), 14, 0));
             break;
-        case Screen::MainMenu:
-            break;
+        case Screen::MainMenu: break;
     }
 }
 
@@ -94,8 +93,8 @@ TEST(FlowersPerennials, FirstPageListsPlantsOneToFiftyFourAndMore) {
         int Row, Column;
         const char* Text;
     } entries[] = {
-        {4, 6, "1.  Acanthus"},  {12, 6, "9.  Artemisia"},   {23, 6, "20. Campanula"},
-        {4, 32, "  21. Cassia"}, {9, 32, "  26. Chinese Lant."}, {18, 32, "  35. Dicentra"},
+        {4, 6, "1.  Acanthus"},    {12, 6, "9.  Artemisia"},       {23, 6, "20. Campanula"},
+        {4, 32, "  21. Cassia"},   {9, 32, "  26. Chinese Lant."}, {18, 32, "  35. Dicentra"},
         {4, 58, "36. Foamflower"}, {22, 58, "54. Ligularia"},
     };
     for (const auto& e : entries) EXPECT_TRUE(h.Shows(e.Row, e.Column, e.Text, 14, 5));
@@ -117,8 +116,8 @@ TEST(FlowersPerennials, SecondPageListsPlantsFiftySixToOneHundredEight) {
         int Row, Column;
         const char* Text;
     } entries[] = {
-        {4, 6, "56. Lily o' Valley"},     {23, 6, "75. Poppy Calif."},  {4, 32, "  76. Poppy,Oriental"},
-        {12, 32, "  84. Rose,Christmas"}, {18, 32, "  90. Scabiosa"},   {13, 58, "100. Tradescantia"},
+        {4, 6, "56. Lily o' Valley"},     {23, 6, "75. Poppy Calif."}, {4, 32, "  76. Poppy,Oriental"},
+        {12, 32, "  84. Rose,Christmas"}, {18, 32, "  90. Scabiosa"},  {13, 58, "100. Tradescantia"},
         {21, 58, "108. Zantedescia"},
     };
     for (const auto& e : entries) EXPECT_TRUE(h.Shows(e.Row, e.Column, e.Text, 14, 5));

@@ -6,16 +6,15 @@
 
 namespace {
 
-
 struct DescriptionCase {
     const char* What;
     const char* File;
     const char* Typed;  // the numbers that lead to record 1 of the file
     void (*Section)(Program&);
-    int Background;     // of the plant box, its labels and values
+    int Background;  // of the plant box, its labels and values
     const char* Title;
     int TitleColumn;
-    int TipsCorner;     // top-left corner of the tips box
+    int TipsCorner;  // top-left corner of the tips box
 };
 
 void PrintTo(const DescriptionCase& c, std::ostream* os) { *os << c.What; }
@@ -66,9 +65,18 @@ TEST_P(FlowersPlantDescription, FramesTheRecordWithTitleLabelsAndTipsBox) {
         int Row, Column;
         const char* Text;
     } labels[] = {
-        {4, 13, "Plant Name"}, {4, 43, "Genus"},  {6, 13, "Height"}, {6, 33, "Spread"}, {6, 52, "Zones"},
-        {8, 13, "Light"},      {8, 34, "Blooms"}, {8, 50, "Color"},  {10, 13, "Foes"},  {10, 39, "Temp."},
-        {10, 52, "Soil"},      {12, 13, "Desc."},
+        {4, 13, "Plant Name"},
+        {4, 43, "Genus"},
+        {6, 13, "Height"},
+        {6, 33, "Spread"},
+        {6, 52, "Zones"},
+        {8, 13, "Light"},
+        {8, 34, "Blooms"},
+        {8, 50, "Color"},
+        {10, 13, "Foes"},
+        {10, 39, "Temp."},
+        {10, 52, "Soil"},
+        {12, 13, "Desc."},
         {14, 13, "Zones:- 1.(NW) 2.(SW) 3.(MW) 4.(S) 5.(NE) 6.(SE)"},
     };
     for (const auto& label : labels) EXPECT_TRUE(h.Shows(label.Row, label.Column, label.Text, 10, bg));

@@ -29,20 +29,20 @@ struct ShownField {
 
 // Every shown field of a plant record: offset, width, and where its value stands.
 inline const std::vector<ShownField> kPlantFields = {
-    {"plant name", 0, 15, 4, 25},  {"genus", 15, 20, 4, 50},   {"height", 35, 9, 6, 21},
-    {"spread", 44, 9, 6, 40},      {"color", 56, 12, 8, 57},   {"zones", 68, 11, 6, 59},
-    {"blooms", 79, 8, 8, 41},      {"foes", 87, 17, 10, 19},   {"light", 104, 12, 8, 20},
-    {"temp", 116, 5, 10, 45},      {"soil", 121, 8, 10, 57},   {"description", 129, 50, 12, 20},
-    {"tips 1", 179, 45, 19, 19},   {"tips 2", 224, 45, 20, 19}, {"tips 3", 269, 45, 21, 19},
+    {"plant name", 0, 15, 4, 25}, {"genus", 15, 20, 4, 50},    {"height", 35, 9, 6, 21},
+    {"spread", 44, 9, 6, 40},     {"color", 56, 12, 8, 57},    {"zones", 68, 11, 6, 59},
+    {"blooms", 79, 8, 8, 41},     {"foes", 87, 17, 10, 19},    {"light", 104, 12, 8, 20},
+    {"temp", 116, 5, 10, 45},     {"soil", 121, 8, 10, 57},    {"description", 129, 50, 12, 20},
+    {"tips 1", 179, 45, 19, 19},  {"tips 2", 224, 45, 20, 19}, {"tips 3", 269, 45, 21, 19},
     {"tips 4", 314, 45, 22, 19},
 };
 inline constexpr size_t kFirstTipsLine = 12;
 
 // Every shown field of a bulb record.
 inline const std::vector<ShownField> kBulbFields = {
-    {"name", 0, 15, 7, 37},         {"height", 15, 9, 7, 60},       {"blooms", 24, 8, 9, 39},
-    {"plant depth", 32, 6, 10, 64}, {"colors", 38, 12, 11, 39},     {"note 1", 50, 39, 17, 30},
-    {"note 2", 89, 39, 18, 30},     {"note 3", 128, 39, 19, 30},    {"note 4", 167, 39, 20, 30},
+    {"name", 0, 15, 7, 37},         {"height", 15, 9, 7, 60},    {"blooms", 24, 8, 9, 39},
+    {"plant depth", 32, 6, 10, 64}, {"colors", 38, 12, 11, 39},  {"note 1", 50, 39, 17, 30},
+    {"note 2", 89, 39, 18, 30},     {"note 3", 128, 39, 19, 30}, {"note 4", 167, 39, 20, 30},
     {"note 5", 206, 39, 21, 30},
 };
 inline constexpr size_t kFirstNoteLine = 5;
@@ -86,13 +86,13 @@ inline ::testing::AssertionResult PageShows(const Page& page, int row, int colum
                                             int bg) {
     const std::string found = PageText(page, row, column, static_cast<int>(text.size()));
     if (found != text)
-        return ::testing::AssertionFailure() << "row " << row << " column " << column << " holds \"" << found
-                                             << "\", not \"" << text << "\"";
+        return ::testing::AssertionFailure()
+               << "row " << row << " column " << column << " holds \"" << found << "\", not \"" << text << "\"";
     for (int c = column; c < column + static_cast<int>(text.size()); ++c) {
         const uint8_t attr = page[row - 1][c - 1].Attr;
         if ((attr & 15) != fg || ((attr >> 4) & 7) != bg)
-            return ::testing::AssertionFailure() << "row " << row << " column " << c << " is " << (attr & 15)
-                                                 << " on " << ((attr >> 4) & 7) << ", not " << fg << " on " << bg;
+            return ::testing::AssertionFailure() << "row " << row << " column " << c << " is " << (attr & 15) << " on "
+                                                 << ((attr >> 4) & 7) << ", not " << fg << " on " << bg;
     }
     return ::testing::AssertionSuccess();
 }

@@ -116,8 +116,8 @@ struct TypedHerb {
 };
 
 TEST(HerbsSection, TypedNumberReadsTheRecordRoundedHalfToEven) {
-    for (const TypedHerb c : {TypedHerb{"24\n", 24}, {"13\n", 13}, {"1\n", 1}, {"2.5\n", 2}, {"3.5\n", 4},
-                              {"98.7\n", 99}}) {
+    for (const TypedHerb c :
+         {TypedHerb{"24\n", 24}, {"13\n", 13}, {"1\n", 1}, {"2.5\n", 2}, {"3.5\n", 4}, {"98.7\n", 99}}) {
         SCOPED_TRACE(c.Typed);
         ScopedWorkingDirectory dir;
         dir.WriteFile("HERBS.DAT", HerbFile(99));

@@ -27,9 +27,8 @@ struct LawnMenuTest : ::testing::Test {
     ::testing::AssertionResult Row3In(int first, int last, int fg, int bg) const {
         for (int c = first; c <= last; ++c)
             if (h.Fg(3, c) != fg || h.Bg(3, c) != bg)
-                return ::testing::AssertionFailure()
-                       << "row 3 column " << c << " is " << h.Fg(3, c) << " on " << h.Bg(3, c) << ", not " << fg
-                       << " on " << bg;
+                return ::testing::AssertionFailure() << "row 3 column " << c << " is " << h.Fg(3, c) << " on "
+                                                     << h.Bg(3, c) << ", not " << fg << " on " << bg;
         return ::testing::AssertionSuccess();
     }
 };
@@ -117,15 +116,36 @@ INSTANTIATE_TEST_SUITE_P(
         // Leaving entry 1 rightwards puts back all ten interior cells, 5 to 14.
         MoveCase{"right onto entry 2", {Keys::Right}, 2, 18, 25, {{5, 14, 0}, {14, 14, 0}, {17, 4, 0}, {26, 4, 0}}},
         MoveCase{"right twice", {Keys::Right, Keys::Right}, 3, 30, 37, {{17, 14, 0}, {26, 14, 0}, {29, 4, 0}}},
-        MoveCase{"six rights wrap to entry 1", kSixRights, 1, 5, 13,
+        MoveCase{"six rights wrap to entry 1",
+                 kSixRights,
+                 1,
+                 5,
+                 13,
                  {{14, 14, 0}, {65, 4, 0}, {66, 14, 0}, {73, 14, 0}, {74, 4, 0}}},
         // The left arrow lights entry 1 from column 6 only, and leaves column 26 alone.
-        MoveCase{"right then left onto entry 1", {Keys::Right, Keys::Left}, 1, 6, 13,
+        MoveCase{"right then left onto entry 1",
+                 {Keys::Right, Keys::Left},
+                 1,
+                 6,
+                 13,
                  {{5, 14, 0}, {17, 14, 0}, {25, 14, 0}, {26, 4, 0}}},
-        MoveCase{"left from entry 1 wraps to entry 6", {Keys::Left}, 6, 66, 73,
+        MoveCase{"left from entry 1 wraps to entry 6",
+                 {Keys::Left},
+                 6,
+                 66,
+                 73,
                  {{5, 14, 0}, {14, 14, 0}, {65, 4, 0}, {74, 4, 0}}},
-        MoveCase{"left twice", {Keys::Left, Keys::Left}, 5, 54, 61, {{53, 4, 0}, {62, 4, 0}, {65, 14, 0}, {73, 14, 0}, {74, 4, 0}}},
-        MoveCase{"left then right wraps to entry 1", {Keys::Left, Keys::Right}, 1, 5, 13,
+        MoveCase{"left twice",
+                 {Keys::Left, Keys::Left},
+                 5,
+                 54,
+                 61,
+                 {{53, 4, 0}, {62, 4, 0}, {65, 14, 0}, {73, 14, 0}, {74, 4, 0}}},
+        MoveCase{"left then right wraps to entry 1",
+                 {Keys::Left, Keys::Right},
+                 1,
+                 5,
+                 13,
                  {{14, 14, 0}, {65, 4, 0}, {66, 14, 0}, {73, 14, 0}}}));
 
 // Any key but the two arrows takes the lit entry, a digit included.

@@ -147,9 +147,8 @@ TEST_P(LawnDiseasePauses, WaitsAfterEachFullPage) {
 }
 
 const DiseaseCase kPagedLists[] = {
-    {10, 1}, {25, 2}, {50, 5}, {55, 5},
-    {60, 5},  // no key after the sixtieth line of a list that ends there
-    {70, 7},  // a longer list keeps paging inside the box
+    {10, 1}, {25, 2}, {50, 5}, {55, 5}, {60, 5},  // no key after the sixtieth line of a list that ends there
+    {70, 7},                                      // a longer list keeps paging inside the box
     {95, 9},
 };
 
@@ -186,9 +185,8 @@ std::string GrassFile() {
     return bytes;
 }
 
-const char* const kGrassEntries[] = {" Bluegrass", " Ryegrass",     " Fescues",     " Bent Grass",
-                                     " Zoysia",    " Bermuda",      " Centipede",   " St.Augustine",
-                                     " Bahia Grass", " *LAWN MENU*"};
+const char* const kGrassEntries[] = {" Bluegrass", " Ryegrass",  " Fescues",      " Bent Grass",  " Zoysia",
+                                     " Bermuda",   " Centipede", " St.Augustine", " Bahia Grass", " *LAWN MENU*"};
 
 struct GrassesTest : ::testing::Test {
     ScopedWorkingDirectory dir;

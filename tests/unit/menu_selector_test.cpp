@@ -1,5 +1,5 @@
-#include "screen/boxes.hpp"
 #include "screen/menu_selector.hpp"
+#include "screen/boxes.hpp"
 #include "test_support.hpp"
 
 namespace {
@@ -100,9 +100,9 @@ TEST_F(SelectorFixture, MainMenuHintsFollowTheBarAndHotKeysChooseWithoutMovingIt
         EXPECT_TRUE(h.Shows(25, 1, "\xB0", 7, 3));
         EXPECT_TRUE(h.Shows(25, 80, "\xB0", 7, 3));
     }
-    const std::pair<Key, int> hotKeys[] = {{'A', 1}, {'a', 1}, {'p', 2}, {'B', 3}, {'o', 4}, {'L', 5}, {'s', 6},
-                                           {'T', 7}, {'c', 8},  {'H', 9}, {'g', 10}, {'r', 11}, {'N', 12}, {'i', 13},
-                                           {'q', 2}, {'Z', 2}};
+    const std::pair<Key, int> hotKeys[] = {{'A', 1},  {'a', 1},  {'p', 2}, {'B', 3}, {'o', 4},  {'L', 5},
+                                           {'s', 6},  {'T', 7},  {'c', 8}, {'H', 9}, {'g', 10}, {'r', 11},
+                                           {'N', 12}, {'i', 13}, {'q', 2}, {'Z', 2}};
     for (const auto& [key, entry] : hotKeys) {
         DrawMenu(14, 1);
         h.Term.Push({Keys::Down, key});

@@ -64,9 +64,16 @@ TEST(MenuChoiceScreen, BoxesTextsAndThePromptInTheAnswerBox) {
     const struct {
         int Row, Column;
         const char* Text;
-    } texts[] = {{6, 25, "Please select either the Main Menu "}, {7, 31, "or the Selective Menu "},
-                 {15, 25, "Main menu"}, {13, 51, "Choose by"}, {15, 53, "Color"}, {16, 55, "or"},
-                 {17, 54, "Zone"}, {11, 52, "Menu #2"}, {11, 26, "Menu #1"}, {22, 18, "Please enter 1 or 2"}};
+    } texts[] = {{6, 25, "Please select either the Main Menu "},
+                 {7, 31, "or the Selective Menu "},
+                 {15, 25, "Main menu"},
+                 {13, 51, "Choose by"},
+                 {15, 53, "Color"},
+                 {16, 55, "or"},
+                 {17, 54, "Zone"},
+                 {11, 52, "Menu #2"},
+                 {11, 26, "Menu #1"},
+                 {22, 18, "Please enter 1 or 2"}};
     for (const auto& t : texts) EXPECT_TRUE(h.Shows(t.Row, t.Column, t.Text, 14, 1)) << t.Text;
     EXPECT_TRUE(h.Shows(4, 20, "\xD5", 14, 1));
     EXPECT_TRUE(h.Shows(11, 20, "\xD6", 14, 1));
@@ -109,10 +116,19 @@ TEST(MainPlantMenu, RowsColoursShadowAndHint) {
     const struct {
         int Row, Column;
         const char* Text;
-    } entries[] = {{7, 36, "Perennials"}, {8, 34, "Border Plants"}, {9, 34, "Tubers & Bulbs"}, {10, 38, "Lawns"},
-                   {11, 38, "Shrubs"}, {12, 33, "Ornamental Trees"}, {13, 30, "Cacti and Indoor Plants"},
-                   {14, 28, "Herbs and Medicinal Plants"}, {15, 35, "Ground Cover"}, {16, 38, "Roses"},
-                   {17, 32, "Plant Propagation"}, {18, 32, "Insects and Pests"}, {19, 39, "Quit"}};
+    } entries[] = {{7, 36, "Perennials"},
+                   {8, 34, "Border Plants"},
+                   {9, 34, "Tubers & Bulbs"},
+                   {10, 38, "Lawns"},
+                   {11, 38, "Shrubs"},
+                   {12, 33, "Ornamental Trees"},
+                   {13, 30, "Cacti and Indoor Plants"},
+                   {14, 28, "Herbs and Medicinal Plants"},
+                   {15, 35, "Ground Cover"},
+                   {16, 38, "Roses"},
+                   {17, 32, "Plant Propagation"},
+                   {18, 32, "Insects and Pests"},
+                   {19, 39, "Quit"}};
     for (const auto& e : entries) EXPECT_TRUE(h.Shows(e.Row, e.Column, e.Text, 0, 7)) << e.Text;
     EXPECT_TRUE(h.Shows(6, 32, "Annuals & Biennials", 15, 4));
     EXPECT_TRUE(h.Shows(6, 23, " ", 15, 4));

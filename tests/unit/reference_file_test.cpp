@@ -16,10 +16,9 @@ TEST(ReferenceFile, CountsWholeRecordsAndReadsThemByRoundedNumber) {
     ReferenceFile file;
     ASSERT_TRUE(file.Open("Test.DAT", 10));
     EXPECT_EQ(file.RecordCount(), 3) << "the partial record at the end is not one";
-    const std::pair<float, std::string> reads[] = {{1, "first     "}, {2.5f, "second    "}, {3.5f, "          "},
-                                                   {2.4f, "second    "}, {3, "third     "}, {0, "          "},
-                                                   {-1, "          "}, {4, "          "}, {1e30f, "          "},
-                                                   {0.6f, "first     "}};
+    const std::pair<float, std::string> reads[] = {
+        {1, "first     "}, {2.5f, "second    "}, {3.5f, "          "}, {2.4f, "second    "},  {3, "third     "},
+        {0, "          "}, {-1, "          "},   {4, "          "},    {1e30f, "          "}, {0.6f, "first     "}};
     for (const auto& [number, text] : reads) {
         file.ReadRecord(number);
         EXPECT_EQ(file.RecordText(0, 10), text) << number;

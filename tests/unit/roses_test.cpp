@@ -97,12 +97,9 @@ struct ListCase {
 
 TEST(RosesSection, EachListShowsItsHeadingNamesAndRoseMenu) {
     const ListCase cases[] = {
-        {1, "White Roses", 7, "Evening Star", "White Masterpiece"},
-        {2, "Yellow Roses", 7, "Allspice", "SunBonnet"},
-        {3, "Red Roses", 7, "American Pride", "Red Devil"},
-        {4, "Pink Roses", 7, "Aquarius", "Royal Highness"},
-        {5, "Multicolor", 7, "American Heritage", "Talisman"},
-        {6, "Climbing Roses", 7, "Alloha", "Tropicana"},
+        {1, "White Roses", 7, "Evening Star", "White Masterpiece"}, {2, "Yellow Roses", 7, "Allspice", "SunBonnet"},
+        {3, "Red Roses", 7, "American Pride", "Red Devil"},         {4, "Pink Roses", 7, "Aquarius", "Royal Highness"},
+        {5, "Multicolor", 7, "American Heritage", "Talisman"},      {6, "Climbing Roses", 7, "Alloha", "Tropicana"},
         {7, "Miniature Roses", 6, "Tessamine", "Winsome"},
     };
     for (const ListCase& c : cases) {

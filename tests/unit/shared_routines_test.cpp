@@ -45,8 +45,8 @@ TEST(FillBackground, ShadesEveryCellInLightGreyOnTheShadowColour) {
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
-    const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {54.5f, 54}, {0.5f, 0}, {-0.5f, 0},
-                                           {-1.5f, -2}, {98.7f, 99}, {1e30f, 1000000000}};
+    const std::pair<float, int> cases[] = {{2.5f, 2},  {3.5f, 4},   {54.5f, 54}, {0.5f, 0},
+                                           {-0.5f, 0}, {-1.5f, -2}, {98.7f, 99}, {1e30f, 1000000000}};
     for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundHalfEven(value), rounded) << value;
 }
 
@@ -58,14 +58,14 @@ struct AnswerCase {
 
 TEST(ParseNumberAnswer, AcceptsOneNumberInTheFormsOfTheGrammar) {
     const AnswerCase cases[] = {
-        {"", true, 0},          {"   ", true, 0},        {"12", true, 12},       {" 3.5 ", true, 3.5f},
-        {"-7", true, -7},       {"+2", true, 2},         {".5", true, 0.5f},     {"5.", true, 5},
-        {"1E2", true, 100},     {"1e-1", true, 0.1f},    {"2D3", true, 2000},    {"&H1F", true, 31},
-        {"&hff", true, 255},    {"&O17", true, 15},      {"-&H10", true, -16},   {"3.4E38", true, 3.4e38f},
-        {"12abc", false, 0},    {"1,2", false, 0},       {"abc", false, 0},      {"1 2", false, 0},
-        {".", false, 0},        {"-", false, 0},         {"1E", false, 0},       {"&H", false, 0},
-        {"&O8", false, 0},      {"&HG", false, 0},       {"1E39", false, 0},     {"1D400", false, 0},
-        {"--1", false, 0},      {"1.2.3", false, 0},
+        {"", true, 0},       {"   ", true, 0},     {"12", true, 12},     {" 3.5 ", true, 3.5f},
+        {"-7", true, -7},    {"+2", true, 2},      {".5", true, 0.5f},   {"5.", true, 5},
+        {"1E2", true, 100},  {"1e-1", true, 0.1f}, {"2D3", true, 2000},  {"&H1F", true, 31},
+        {"&hff", true, 255}, {"&O17", true, 15},   {"-&H10", true, -16}, {"3.4E38", true, 3.4e38f},
+        {"12abc", false, 0}, {"1,2", false, 0},    {"abc", false, 0},    {"1 2", false, 0},
+        {".", false, 0},     {"-", false, 0},      {"1E", false, 0},     {"&H", false, 0},
+        {"&O8", false, 0},   {"&HG", false, 0},    {"1E39", false, 0},   {"1D400", false, 0},
+        {"--1", false, 0},   {"1.2.3", false, 0},
     };
     for (const auto& c : cases) {
         float value = -999;

@@ -101,8 +101,8 @@ private:
     }
     void Generate() {
         static const std::vector<std::string> kAnswers = {
-            "0", "55", "99", "999", "1", "12", "54", "2.5", "54.5", "55.5", "-3", "0.3", "108", "999.5",
-            "1e40", "&H1F", "&O7", "abc", "1,2", "", "98.7", "19", "7", "60", "24", "13", "-1e38", "3.4E38"};
+            "0",    "55",   "99",  "999", "1",   "12", "54",   "2.5", "54.5", "55.5", "-3", "0.3", "108",   "999.5",
+            "1e40", "&H1F", "&O7", "abc", "1,2", "",   "98.7", "19",  "7",    "60",   "24", "13",  "-1e38", "3.4E38"};
         const int roll = static_cast<int>(random_() % 100);
         if (roll < 25) {
             pending_.push_back(random_() % 2 ? Keys::Up : Keys::Down);
@@ -123,7 +123,8 @@ private:
         } else {
             // Escape first clears whatever stray keys a number prompt has gathered.
             pending_.push_back(Keys::Escape);
-            for (const char c : kAnswers[random_() % kAnswers.size()]) pending_.push_back(static_cast<unsigned char>(c));
+            for (const char c : kAnswers[random_() % kAnswers.size()])
+                pending_.push_back(static_cast<unsigned char>(c));
             pending_.push_back(Keys::Enter);
         }
     }

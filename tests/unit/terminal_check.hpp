@@ -14,9 +14,10 @@ inline bool OnlyGlyphsAndSequences(const std::string& bytes, std::string* why = 
                 return false;
             }
             size_t j = i + 2;
-            while (j < bytes.size() && ((bytes[j] >= '0' && bytes[j] <= '9') || bytes[j] == ';' || bytes[j] == '?')) ++j;
-            if (j >= bytes.size() || !(bytes[j] == 'm' || bytes[j] == 'H' || bytes[j] == 'C' || bytes[j] == 'h' || bytes[j] == 'l' ||
-                                       bytes[j] == 'J')) {
+            while (j < bytes.size() && ((bytes[j] >= '0' && bytes[j] <= '9') || bytes[j] == ';' || bytes[j] == '?'))
+                ++j;
+            if (j >= bytes.size() || !(bytes[j] == 'm' || bytes[j] == 'H' || bytes[j] == 'C' || bytes[j] == 'h' ||
+                                       bytes[j] == 'l' || bytes[j] == 'J')) {
                 if (why) *why = "an escape sequence that is not the renderer's at " + std::to_string(i);
                 return false;
             }

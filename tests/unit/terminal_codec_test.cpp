@@ -27,11 +27,11 @@ TEST(KeyDecoder, TerminalSequencesBecomePcKeys) {
         {"\x1bOP\x1b[15~\x1b[21~\x1b[[A", {ExtendedKey(59), ExtendedKey(63), ExtendedKey(68), ExtendedKey(59)}},
         {"\r\n\x7f\x08", {Keys::Enter, Keys::Enter, Keys::Backspace, Keys::Backspace}},
         {"a1 ", {'a', '1', ' '}},
-        {"\xc3\xa9", {130}},          // é is byte 130 of code page 437
-        {"\xe2\x82\xac", {}},         // the euro sign has no byte: dropped
-        {"\x1b", {Keys::Escape}},     // a lone Escape once nothing follows
+        {"\xc3\xa9", {130}},       // é is byte 130 of code page 437
+        {"\xe2\x82\xac", {}},      // the euro sign has no byte: dropped
+        {"\x1b", {Keys::Escape}},  // a lone Escape once nothing follows
         {"\x1bx", {Keys::Escape, 'x'}},
-        {"\x1b[99~q", {'q'}},         // a sequence without a key is swallowed whole
+        {"\x1b[99~q", {'q'}},  // a sequence without a key is swallowed whole
         {"\x1b\x1b[A", {Keys::Escape, Keys::Up}},
     };
     for (const auto& [bytes, keys] : cases) EXPECT_EQ(Decode(bytes), keys) << testing::PrintToString(bytes);
@@ -76,7 +76,7 @@ TEST(FrameRenderer, WritesOnlyWhatChangedAndNoControlBytes) {
     out.clear();
     renderer.Render(Frame{&page, 1, 1, false}, out);
     EXPECT_EQ(out, "") << "an unchanged frame writes nothing";
-    page[4][9] = Cell{27, 0x8E};   // an Escape byte, blinking yellow on black
+    page[4][9] = Cell{27, 0x8E};  // an Escape byte, blinking yellow on black
     page[4][10] = Cell{155, 0x8E};
     renderer.Render(Frame{&page, 1, 1, false}, out);
     EXPECT_EQ(out, "\x1b[5;10H\x1b[5;38;2;255;255;85;48;5;16m\xe2\x86\x90\xc2\xa2")

@@ -63,9 +63,9 @@ struct Harness {
     // True when the whole text stands at the row and column in the colours given.
     ::testing::AssertionResult Shows(int row, int column, const std::string& text, int fg, int bg) const {
         if (Text(row, column, static_cast<int>(text.size())) != text)
-            return ::testing::AssertionFailure() << "row " << row << " column " << column << " holds \""
-                                                 << Text(row, column, static_cast<int>(text.size())) << "\", not \""
-                                                 << text << "\"";
+            return ::testing::AssertionFailure()
+                   << "row " << row << " column " << column << " holds \""
+                   << Text(row, column, static_cast<int>(text.size())) << "\", not \"" << text << "\"";
         for (int c = column; c < column + static_cast<int>(text.size()); ++c)
             if (Fg(row, c) != fg || Bg(row, c) != bg)
                 return ::testing::AssertionFailure() << "row " << row << " column " << c << " is " << Fg(row, c)

@@ -48,18 +48,17 @@ TEST_P(TreeContent, BuiltFileHasEveryRecordTheScreensShow) {
 
 const std::vector<Span> kTreeNamed = {{0, 15}, {15, 15}, {30, 12}, {42, 9}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, TreeContent,
-    ::testing::Values(ContentCase{ReferenceName::Trees, 18, kTreeNamed, {51, 400}},
-                      ContentCase{ReferenceName::ShadeTrees, 18, kTreeNamed, {51, 400}},
-                      ContentCase{ReferenceName::TreeSite, 5, {}, {4, 550}},
-                      ContentCase{ReferenceName::TreePlanting, 5, {}, {4, 550}},
-                      ContentCase{ReferenceName::TreeProblems, 8, {}, {5, 550}}),
-    [](const auto& info) {
-        std::string name(info.param.File);
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Files, TreeContent,
+                         ::testing::Values(ContentCase{ReferenceName::Trees, 18, kTreeNamed, {51, 400}},
+                                           ContentCase{ReferenceName::ShadeTrees, 18, kTreeNamed, {51, 400}},
+                                           ContentCase{ReferenceName::TreeSite, 5, {}, {4, 550}},
+                                           ContentCase{ReferenceName::TreePlanting, 5, {}, {4, 550}},
+                                           ContentCase{ReferenceName::TreeProblems, 8, {}, {5, 550}}),
+                         [](const auto& info) {
+                             std::string name(info.param.File);
+                             for (char& ch : name)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 }  // namespace

@@ -104,8 +104,8 @@ struct NumberCase {
 
 TEST_F(TreesTest, TypedNumbersRoundToTheRecordAndNoRecordGivesBlankValues) {
     const NumberCase cases[] = {
-        {"2.5\n", 2},  {"3.5\n", 4},  {"18\n", 18}, {"99.5\n", 0}, {"99.4\n", 0},
-        {"-0.4\n", 0}, {"0.4\n", 0},  {"19\n", 0},  {"-3\n", 0},   {"18.6\n", 0},
+        {"2.5\n", 2},  {"3.5\n", 4}, {"18\n", 18}, {"99.5\n", 0}, {"99.4\n", 0},
+        {"-0.4\n", 0}, {"0.4\n", 0}, {"19\n", 0},  {"-3\n", 0},   {"18.6\n", 0},
     };
     for (const Entry list : {kBlossoms, kShade}) {
         const std::string kind = list == kBlossoms ? "Bloom" : "Shade";

@@ -155,13 +155,13 @@ TEST_P(TreeTopicTest, ShowsItsPagesOneKeyEachAndTheLastKeyBringsBackTheTreeMenu)
     EXPECT_TRUE(ShowsTreeMenu(back));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Topics, TreeTopicTest,
-    ::testing::Values(
-        TopicCase{"Site", kSite, "TreeSite.Dat", 4, 554, 5, 7, 12, 14, 5, 30, "[ SELECTING THE SITE ]", 14, true},
-        TopicCase{"Planting", kPlanting, "TrePlant.Dat", 4, 554, 5, 7, 12, 14, 5, 32, "[ PLANTING TIME ]", 14, true},
-        TopicCase{"Problems", kProblems, "TreeProb.DAT", 5, 555, 8, 8, 16, 10, 4, 32, "TREES WITH PROBLEMS", 12,
-                  false}),
-    [](const auto& info) { return std::string(info.param.What); });
+INSTANTIATE_TEST_SUITE_P(Topics, TreeTopicTest,
+                         ::testing::Values(TopicCase{"Site", kSite, "TreeSite.Dat", 4, 554, 5, 7, 12, 14, 5, 30,
+                                                     "[ SELECTING THE SITE ]", 14, true},
+                                           TopicCase{"Planting", kPlanting, "TrePlant.Dat", 4, 554, 5, 7, 12, 14, 5, 32,
+                                                     "[ PLANTING TIME ]", 14, true},
+                                           TopicCase{"Problems", kProblems, "TreeProb.DAT", 5, 555, 8, 8, 16, 10, 4, 32,
+                                                     "TREES WITH PROBLEMS", 12, false}),
+                         [](const auto& info) { return std::string(info.param.What); });
 
 }  // namespace
